@@ -9,6 +9,13 @@ export CCACHE_DIR=${CCACHE_DIR:-$SUNDREL_CACHE/ccache}
 # folder hits the cache; the debug trees' working folder is left out of the hash for the same reason.
 export CCACHE_BASEDIR=$SUNDREL_TOP CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
+# The Windows trees compile against precompiled headers (150-200 MB each). The cache stores the
+# header's compile too and takes the compiles that use it once told that the header's macros and
+# times do not matter. A miss takes the included files from the compiler's own list (depend
+# mode) instead of preprocessing the file a second time, which would parse the whole header text
+# the precompiled header saves; the hashes of unchanged files, the big header among them, are
+# remembered by inode instead of being read again for every compile.
+export CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 CCACHE_INODECACHE=1
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installers: the program needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="

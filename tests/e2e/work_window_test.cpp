@@ -203,7 +203,7 @@ TEST_F(WorkWindow, ASplitIntoFewerPartsAsksAboutTheEarlierHigherParts) {
   ChooseSource(source);
   for (const auto& test : cases) {
     SCOPED_TRACE(test.answer);
-    for (int k = 1; k <= 5; ++k) WriteFileBytes(folder.File("f.bin.vexl" + std::to_string(k)), "old");
+    for (int k = 1; k <= 5; ++k) WriteFileBytes(folder.File(std::string("f.bin.vexl") + std::to_string(k)), "old");
     TypeInto(CountEdit(), "3");
     Click(program->Button("开始分割"));
     EXPECT_EQ(program->AnswerQuestion(test.answer),

@@ -5,6 +5,10 @@
 namespace sundrel::testing {
 
 void FrameworkTest::SetUp() {
+  // The display outlives the program: the programs run one after another on it leave the mouse
+  // wherever their last test put it, where it could hover over this test's windows and light or
+  // time something the test did not ask for. Every test starts with it in the far corner.
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   application = std::make_unique<TApplication>();
   application->Initialize();
   application->SetTitle("Framework test");
