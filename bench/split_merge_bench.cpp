@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "app/background_work.h"
-#include "app/progress_text.h"
-#include "app/split_merge.h"
+#include "engine/background_work.h"
+#include "engine/progress_text.h"
+#include "engine/split_merge.h"
 #include "base/int_parse.h"
 
 extern char** environ;

@@ -22,8 +22,8 @@
 #include "framework/application.h"
 #include "framework/forms.h"
 #include "framework/panel.h"
-#include "skin/manager/internal_skin_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/internal_skin_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 namespace {

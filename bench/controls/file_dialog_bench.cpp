@@ -19,9 +19,9 @@
 #include "framework/application.h"
 #include "framework/dialogs.h"
 #include "framework/removal_token.h"
-#include "skin/manager/skin_command_win32.h"
-#include "windows/auto/auto_skinning.h"
-#include "windows/dialog_frame/dialog_skinner.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skinning/auto/auto_skinning.h"
+#include "skinning/dialog_frame/dialog_skinner.h"
 
 namespace sundrel {
 namespace {

@@ -18,7 +18,7 @@
 
 #include "app/umain.h"
 #include "framework/application.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 
 namespace sundrel {
 namespace {

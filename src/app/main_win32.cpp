@@ -4,8 +4,8 @@
 
 #include "app/umain.h"
 #include "framework/application.h"
-#include "windows/auto/auto_skinning.h"
-#include "windows/dialog_frame/dialog_skinner.h"
+#include "skinning/auto/auto_skinning.h"
+#include "skinning/dialog_frame/dialog_skinner.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   sundrel::TApplication application;

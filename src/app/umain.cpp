@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/form_layout.h"
-#include "app/part_names.h"
-#include "app/split_merge.h"
-#include "app/split_request.h"
+#include "engine/part_names.h"
+#include "engine/split_merge.h"
+#include "engine/split_request.h"
 #include "app/window_texts.h"
 #include "base/errors.h"
 #include "base/path_text.h"
@@ -19,7 +19,7 @@
 #include "base/utf.h"
 #include "framework/file_checks.h"
 #include "framework/message_form.h"
-#include "windows/menus/skinned_menus.h"
+#include "skinning/menus/skinned_menus.h"
 
 namespace sundrel {
 

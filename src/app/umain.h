@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/background_work.h"
+#include "engine/background_work.h"
 #include "controls/s_button.h"
 #include "controls/s_edit.h"
 #include "controls/s_gauge.h"
@@ -20,7 +20,7 @@
 #include "framework/forms.h"
 #include "framework/menus.h"
 #include "framework/timer.h"
-#include "windows/list_box/s_list_box.h"
+#include "skinning/list_box/s_list_box.h"
 
 namespace sundrel {
 

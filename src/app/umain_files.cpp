@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/part_names.h"
+#include "engine/part_names.h"
 #include "app/umain.h"
 #include "app/window_texts.h"
 #include "base/errors.h"

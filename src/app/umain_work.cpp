@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/form_layout.h"
-#include "app/progress_text.h"
+#include "engine/progress_text.h"
 #include "app/umain.h"
 #include "app/window_texts.h"
 #include "base/utf.h"

@@ -8,8 +8,8 @@
 #include "framework/forms.h"
 #include "paint/dib_pixels_win32.h"
 #include "paint/show_frames.h"
-#include "skin/manager/skin_change_animation_win32.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_change_animation_win32.h"
+#include "skin_manager/skin_command_win32.h"
 
 namespace sundrel {
 

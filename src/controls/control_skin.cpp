@@ -3,7 +3,7 @@
 #include "controls/skin_utilities.h"
 #include "framework/win_control.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/section/control_picture.h"
 
 namespace sundrel {

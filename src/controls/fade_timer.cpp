@@ -6,7 +6,7 @@
 #include "paint/blend.h"
 #include "paint/color.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 
 namespace sundrel {
 

@@ -8,7 +8,7 @@
 #include <commctrl.h>
 // clang-format on
 
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 

@@ -11,7 +11,7 @@
 #include "controls/animate_control.h"
 #include "controls/s_page_control.h"
 #include "controls/skin_utilities.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 

@@ -14,7 +14,7 @@
 #include "paint/dc_paint_win32.h"
 #include "paint/dib_pixels_win32.h"
 #include "paint/keyed_copy.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/section/section_paint.h"
 
 namespace sundrel {

@@ -6,8 +6,8 @@
 #include "controls/control_kinds.h"
 #include "controls/skin_utilities.h"
 #include "framework/hint.h"
-#include "skin/manager/anim_effects_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/anim_effects_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 

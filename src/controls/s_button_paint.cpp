@@ -9,7 +9,7 @@
 #include "controls/window_region.h"
 #include "paint/dc_paint_win32.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
 
 namespace sundrel {

@@ -4,7 +4,7 @@
 #include "controls/skin_utilities.h"
 #include "framework/edit.h"
 #include "framework/page_control.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
 #include "skin/options/options_text.h"
 

@@ -16,7 +16,7 @@
 #include "framework/control.h"
 #include "framework/removal_token.h"
 #include "paint/shared_slots.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

@@ -6,7 +6,7 @@
 #include "controls/visual_themes.h"
 #include "framework/application.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 

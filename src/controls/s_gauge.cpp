@@ -7,7 +7,7 @@
 #include "controls/skin_utilities.h"
 #include "paint/dc_paint_win32.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
 #include "skin/section/section_paint.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/section_paint_win32.h"
 #include "controls/skin_utilities.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
 #include "skin/options/options_text.h"
 

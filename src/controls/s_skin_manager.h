@@ -5,9 +5,9 @@
 #pragma once
 
 #include "controls/animate_control.h"
-#include "skin/manager/internal_skin_win32.h"
-#include "skin/manager/pack_warning_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/internal_skin_win32.h"
+#include "skin_manager/pack_warning_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 

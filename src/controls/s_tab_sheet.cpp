@@ -3,7 +3,7 @@
 #include "controls/cache_copy.h"
 #include "controls/s_page_control.h"
 #include "controls/skin_utilities.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 

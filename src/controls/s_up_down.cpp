@@ -4,7 +4,7 @@
 
 #include "controls/section_paint_win32.h"
 #include "paint/dc_paint_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 

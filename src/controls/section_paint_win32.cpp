@@ -5,7 +5,7 @@
 #include "base/handles_win32.h"
 #include "base/utf.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
 #include "skin/section/section_paint.h"
 

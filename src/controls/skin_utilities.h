@@ -9,8 +9,8 @@
 #include "framework/control.h"
 #include "framework/win_control.h"
 #include "paint/color.h"
-#include "skin/manager/broadcast_win32.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/broadcast_win32.h"
+#include "skin_manager/skin_command_win32.h"
 
 namespace sundrel {
 

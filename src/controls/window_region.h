@@ -5,7 +5,7 @@
 
 #include "base/handles_win32.h"
 #include "paint/pixels.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

@@ -5,7 +5,7 @@
 #include "dialogs/new_folder_name.h"
 #include "framework/file_checks.h"
 #include "framework/message_box.h"
-#include "windows/provider/s_skin_provider.h"
+#include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {
 

@@ -9,7 +9,7 @@
 #include "framework/file_checks.h"
 #include "framework/folder_browser.h"
 #include "framework/task_windows.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 

@@ -1,4 +1,4 @@
-#include "app/background_work.h"
+#include "engine/background_work.h"
 
 #include <gtest/gtest.h>
 

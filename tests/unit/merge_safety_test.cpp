@@ -3,7 +3,7 @@
 #include <atomic>
 #include <map>
 
-#include "app/split_merge.h"
+#include "engine/split_merge.h"
 #include "base/errors.h"
 #include "base/path_text.h"
 #include "file_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/part_names.h"
+#include "engine/part_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/progress_text.h"
+#include "engine/progress_text.h"
 
 #include <gtest/gtest.h>
 

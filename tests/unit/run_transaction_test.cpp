@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/part_names.h"
-#include "app/split_merge.h"
-#include "app/undoable_writes.h"
+#include "engine/part_names.h"
+#include "engine/split_merge.h"
+#include "engine/undoable_writes.h"
 #include "base/errors.h"
 #include "file_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/split_merge.h"
+#include "engine/split_merge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What a click on "开始分割" does with the source's size and the typed part count.
-#include "app/split_request.h"
+#include "engine/split_request.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <functional>
 
-#include "app/split_merge.h"
+#include "engine/split_merge.h"
 #include "file_fixture.h"
 
 namespace sundrel {

@@ -1,9 +1,9 @@
 #include "dialogs/shell_tree/s_tree_view.h"
 
 #include "controls/control_kinds.h"
-#include "skin/manager/skin_command_win32.h"
-#include "windows/handlers/ac_base_wnd.h"
-#include "windows/handlers/scroll_handler.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skinning/handlers/ac_base_wnd.h"
+#include "skinning/handlers/scroll_handler.h"
 
 namespace sundrel {
 

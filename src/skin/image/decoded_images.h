@@ -10,7 +10,7 @@
 
 #include "paint/pixels.h"
 #include "skin/image/skin_image_source.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "paint/geometry.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

@@ -5,7 +5,7 @@
 #include "paint/color.h"
 #include "paint/pixels.h"
 #include "paint/shared_slots.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

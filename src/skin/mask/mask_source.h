@@ -7,7 +7,7 @@
 
 #include "paint/color.h"
 #include "paint/pixels.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

@@ -5,7 +5,7 @@
 // min(s, ImageCount - 1). Counts below 1 count as 1 throughout, so no value divides by zero.
 #pragma once
 
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "skin/image/decoded_images.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 #include "skin/options/options_text.h"
 
 namespace sundrel {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 #include "skin/model/system_colors.h"
 #include "skin/options/options_text.h"
 #include "skin/pack/stored_skins.h"

@@ -2,7 +2,7 @@
 // shadow and border colour, and the space between title bar buttons.
 #pragma once
 
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 #include "skin/options/options_text.h"
 
 namespace sundrel {

@@ -14,7 +14,7 @@
 #include "skin/image/skin_image_source.h"
 #include "skin/model/cached_indexes.h"
 #include "skin/model/name_index.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 #include "skin/model/system_colors.h"
 #include "skin/pack/skin_pack.h"
 #include "skin/pack/stored_skins.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 #include "skin/model/system_colors.h"
 #include "skin/pack/stored_skins.h"
 

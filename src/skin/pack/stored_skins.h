@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/stream.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 #include "skin/pack/skin_collection.h"
 
 namespace sundrel {

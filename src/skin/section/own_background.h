@@ -6,7 +6,7 @@
 #include "paint/geometry.h"
 #include "paint/gradient.h"
 #include "paint/pixels.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

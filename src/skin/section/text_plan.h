@@ -8,7 +8,7 @@
 
 #include "paint/color.h"
 #include "paint/geometry.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel {
 

@@ -8,7 +8,7 @@
 #include "paint/pixels.h"
 #include "paint/shared_slots.h"
 #include "pixel_fixture.h"
-#include "skin/model/skin_records.h"
+#include "skin/records/skin_records.h"
 
 namespace sundrel::testing {
 

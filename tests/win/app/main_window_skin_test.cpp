@@ -9,8 +9,8 @@
 
 #include "app/umain.h"
 #include "framework_test_support.h"
-#include "skin/manager/skin_command_win32.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel {
 namespace {

@@ -14,7 +14,7 @@
 #include "framework_test_support.h"
 #include "leak_cycles.h"
 #include "resource_count.h"
-#include "skin/manager/skin_change_animation_win32.h"
+#include "skin_manager/skin_change_animation_win32.h"
 
 namespace sundrel {
 namespace {

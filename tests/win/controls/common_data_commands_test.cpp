@@ -7,7 +7,7 @@
 #include "controls/skin_utilities.h"
 #include "message_recorder.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "skin_command_records.h"
 #include "skin_data_fixture.h"
 

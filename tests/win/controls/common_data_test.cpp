@@ -4,7 +4,7 @@
 
 #include "controls/s_common_data.h"
 #include "message_recorder.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "skin_command_records.h"
 #include "skin_data_fixture.h"
 

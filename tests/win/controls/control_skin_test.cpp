@@ -10,7 +10,7 @@
 
 #include "controls/cache_copy.h"
 #include "paint/dc_paint_win32.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "tidewater_controls.h"
 
 namespace sundrel {

@@ -9,7 +9,7 @@
 #include "message_recorder.h"
 #include "resource_count.h"
 #include "scroll_list_fixture.h"
-#include "windows/handlers/scroll_handler.h"
+#include "skinning/handlers/scroll_handler.h"
 
 namespace sundrel {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "tidewater_controls.h"
-#include "windows/handlers/ac_base_wnd.h"
+#include "skinning/handlers/ac_base_wnd.h"
 
 namespace sundrel::testing {
 

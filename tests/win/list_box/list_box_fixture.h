@@ -8,7 +8,7 @@
 #include "framework/forms.h"
 #include "framework_test_support.h"
 #include "tidewater_form.h"
-#include "windows/list_box/s_list_box.h"
+#include "skinning/list_box/s_list_box.h"
 
 namespace sundrel::testing {
 

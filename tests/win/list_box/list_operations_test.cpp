@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "list_box_fixture.h"
-#include "windows/list_box/list_box_errors.h"
+#include "skinning/list_box/list_box_errors.h"
 
 namespace sundrel {
 namespace {

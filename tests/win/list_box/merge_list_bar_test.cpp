@@ -12,7 +12,7 @@
 #include "resource_count.h"
 #include "scroll_bar_mouse.h"
 #include "skin/model/skin_model.h"
-#include "windows/handlers/ac_base_wnd.h"
+#include "skinning/handlers/ac_base_wnd.h"
 
 namespace sundrel {
 namespace {

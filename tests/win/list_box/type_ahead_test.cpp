@@ -1,6 +1,6 @@
 // Type-ahead: keys typed within the delay build a prefix that finds the first item beginning with
 // it; a pause of the delay or longer starts a new prefix.
-#include "windows/list_box/type_ahead.h"
+#include "skinning/list_box/type_ahead.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "framework_test_support.h"
 #include "paint/shared_slots.h"
 #include "probed_panel.h"
-#include "skin/manager/broadcast_win32.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/broadcast_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "skin_command_records.h"
 
 namespace sundrel {

@@ -4,7 +4,7 @@
 
 #include "app/umain.h"
 #include "framework_test_support.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "skin_command_records.h"
 
 namespace sundrel {

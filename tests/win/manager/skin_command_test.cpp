@@ -13,7 +13,7 @@
 #include "framework/panel.h"
 #include "framework_test_support.h"
 #include "probed_panel.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "skin_command_records.h"
 
 namespace sundrel {

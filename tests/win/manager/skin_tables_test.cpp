@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "base/utf.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
 #include "test_skins.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_fixture.h"
-#include "windows/menus/menu_items.h"
+#include "skinning/menus/menu_items.h"
 
 namespace sundrel {
 namespace {

@@ -12,7 +12,7 @@
 #include "menu_fixture.h"
 #include "paint/dc_paint_win32.h"
 #include "paint/dib_pixels_win32.h"
-#include "windows/menus/menu_window_shaper.h"
+#include "skinning/menus/menu_window_shaper.h"
 
 namespace sundrel {
 namespace {

@@ -15,10 +15,10 @@
 #include "framework/menu_handles.h"
 #include "framework/message_form.h"
 #include "menu_fixture.h"
-#include "skin/manager/internal_skin_win32.h"
-#include "skin/manager/skin_manager_win32.h"
-#include "windows/provider/s_skin_provider.h"
-#include "windows/provider/s_system_menu.h"
+#include "skin_manager/internal_skin_win32.h"
+#include "skin_manager/skin_manager_win32.h"
+#include "skinning/provider/s_skin_provider.h"
+#include "skinning/provider/s_system_menu.h"
 
 namespace sundrel {
 namespace {

@@ -1,6 +1,6 @@
 #include "picker_fixture.h"
 
-#include "skin/manager/internal_skin_win32.h"
+#include "skin_manager/internal_skin_win32.h"
 
 namespace sundrel::testing {
 

@@ -9,7 +9,7 @@
 #include "file_fixture.h"
 #include "framework_test_support.h"
 #include "paint/shared_slots.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel::testing {
 

@@ -13,12 +13,12 @@
 #include "picker_fixture.h"
 #include "screen_capture.h"
 #include "screenshot_folder.h"
-#include "skin/manager/skin_command_win32.h"
-#include "windows/auto/ac_provider.h"
-#include "windows/auto/auto_skinning.h"
-#include "windows/handlers/ac_base_wnd.h"
-#include "windows/provider/frame_geometry.h"
-#include "windows/provider/s_skin_provider.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skinning/auto/ac_provider.h"
+#include "skinning/auto/auto_skinning.h"
+#include "skinning/handlers/ac_base_wnd.h"
+#include "skinning/provider/frame_geometry.h"
+#include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {
 namespace {

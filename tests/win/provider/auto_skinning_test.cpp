@@ -11,11 +11,11 @@
 #include "leak_cycles.h"
 #include "provider_fixture.h"
 #include "resource_count.h"
-#include "skin/manager/form_provider_link_win32.h"
-#include "skin/manager/skin_command_win32.h"
-#include "windows/auto/ac_provider.h"
-#include "windows/provider/s_skin_provider.h"
-#include "windows/provider/title_cover.h"
+#include "skin_manager/form_provider_link_win32.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skinning/auto/ac_provider.h"
+#include "skinning/provider/s_skin_provider.h"
+#include "skinning/provider/title_cover.h"
 
 namespace sundrel {
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/button.h"
 #include "framework/label.h"
 #include "provider_fixture.h"
-#include "windows/provider/s_skin_provider.h"
+#include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {
 namespace {

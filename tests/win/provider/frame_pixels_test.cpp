@@ -10,11 +10,11 @@
 #include "app/umain.h"
 #include "framework/message_form.h"
 #include "provider_fixture.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "skin/model/mask_geometry.h"
 #include "skin/model/skin_model.h"
-#include "windows/provider/s_skin_provider.h"
-#include "windows/provider/title_cover.h"
+#include "skinning/provider/s_skin_provider.h"
+#include "skinning/provider/title_cover.h"
 
 namespace sundrel {
 namespace {

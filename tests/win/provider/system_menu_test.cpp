@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "provider_fixture.h"
-#include "skin/manager/skin_command_win32.h"
-#include "windows/provider/s_skin_provider.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {
 namespace {

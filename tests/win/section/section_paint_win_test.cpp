@@ -7,7 +7,7 @@
 #include "controls/section_paint_win32.h"
 #include "dib_fixture.h"
 #include "file_fixture.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "test_skins.h"
 
 namespace sundrel {

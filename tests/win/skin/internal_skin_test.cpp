@@ -9,9 +9,9 @@
 #include "base/os_file.h"
 #include "base/utf.h"
 #include "file_fixture.h"
-#include "skin/manager/internal_skin_win32.h"
-#include "skin/manager/pack_warning_win32.h"
-#include "skin/manager/program_folder_win32.h"
+#include "skin_manager/internal_skin_win32.h"
+#include "skin_manager/pack_warning_win32.h"
+#include "skin_manager/program_folder_win32.h"
 #include "skin/pack/skin_directory.h"
 #include "skin/pack/skin_pack.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "skin/manager/system_colors_win32.h"
+#include "skin_manager/system_colors_win32.h"
 
 namespace sundrel {
 namespace {

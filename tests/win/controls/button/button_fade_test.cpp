@@ -9,7 +9,7 @@
 #include "leak_cycles.h"
 #include "message_recorder.h"
 #include "resource_count.h"
-#include "skin/manager/anim_effects_win32.h"
+#include "skin_manager/anim_effects_win32.h"
 
 namespace sundrel {
 namespace {

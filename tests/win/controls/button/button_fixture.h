@@ -10,7 +10,7 @@
 
 #include "controls/s_button.h"
 #include "framework/removal_token.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "skin_data_fixture.h"
 
 namespace sundrel::testing {

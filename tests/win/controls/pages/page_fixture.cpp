@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "png/png_writer.h"
-#include "skin/manager/internal_skin_win32.h"
+#include "skin_manager/internal_skin_win32.h"
 #include "skin/model/skin_model.h"
 
 namespace sundrel::testing {

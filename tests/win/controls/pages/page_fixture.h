@@ -14,7 +14,7 @@
 #include "framework/forms.h"
 #include "framework_test_support.h"
 #include "paint/shared_slots.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 
 namespace sundrel::testing {
 

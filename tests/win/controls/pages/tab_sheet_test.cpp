@@ -4,7 +4,7 @@
 
 #include "page_fixture.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin/manager/skin_command_win32.h"
+#include "skin_manager/skin_command_win32.h"
 #include "skin_data_fixture.h"
 
 namespace sundrel {

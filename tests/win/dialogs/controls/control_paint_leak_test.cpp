@@ -7,10 +7,10 @@
 #include "framework_test_support.h"
 #include "leak_cycles.h"
 #include "resource_count.h"
-#include "skin/manager/skin_manager_win32.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
-#include "windows/dialog_controls/ac_combo_box_wnd.h"
-#include "windows/dialog_controls/dialog_child_handler.h"
+#include "skinning/dialog_controls/ac_combo_box_wnd.h"
+#include "skinning/dialog_controls/dialog_child_handler.h"
 
 namespace sundrel {
 namespace {

@@ -1,7 +1,7 @@
 // Which handler a dialog's child gets by its class, style and size, as a table of cases.
 #include <gtest/gtest.h>
 
-#include "windows/dialog_controls/dialog_child_handler.h"
+#include "skinning/dialog_controls/dialog_child_handler.h"
 
 namespace sundrel {
 namespace {

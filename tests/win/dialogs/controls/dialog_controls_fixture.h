@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tidewater_controls.h"
-#include "windows/handlers/ac_main_wnd.h"
+#include "skinning/handler_base/ac_main_wnd.h"
 
 namespace sundrel::testing {
 

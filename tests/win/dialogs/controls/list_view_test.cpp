@@ -12,7 +12,7 @@
 #include "dialog_controls_fixture.h"
 #include "framework_test_support.h"
 #include "screen_capture.h"
-#include "windows/dialog_controls/ac_list_view_wnd.h"
+#include "skinning/dialog_controls/ac_list_view_wnd.h"
 
 namespace sundrel {
 namespace {

@@ -6,8 +6,8 @@
 #include "dialog_controls_fixture.h"
 #include "framework_test_support.h"
 #include "screen_capture.h"
-#include "windows/dialog_controls/ac_static_wnd.h"
-#include "windows/dialog_controls/dialog_child_handler.h"
+#include "skinning/dialog_controls/ac_static_wnd.h"
+#include "skinning/dialog_controls/dialog_child_handler.h"
 
 namespace sundrel {
 namespace {

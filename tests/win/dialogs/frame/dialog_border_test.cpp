@@ -1,6 +1,6 @@
 // The frame a system dialog's style makes, which the skinned frame paints into: the border kind,
 // the widths of the frame strips and the caption's height.
-#include "windows/dialog_frame/dialog_border.h"
+#include "skinning/dialog_frame/dialog_border.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

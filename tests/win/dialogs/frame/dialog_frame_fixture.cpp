@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "base/utf.h"
-#include "windows/dialog_frame/ac_dialog_wnd.h"
-#include "windows/dialog_frame/dialog_skinner.h"
+#include "skinning/dialog_frame/ac_dialog_wnd.h"
+#include "skinning/dialog_frame/dialog_skinner.h"
 
 namespace sundrel::testing {
 

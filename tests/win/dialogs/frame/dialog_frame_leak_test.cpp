@@ -9,7 +9,7 @@
 #include "dialog_frame_fixture.h"
 #include "leak_cycles.h"
 #include "resource_count.h"
-#include "windows/auto/ac_provider.h"
+#include "skinning/auto/ac_provider.h"
 
 namespace sundrel {
 namespace {

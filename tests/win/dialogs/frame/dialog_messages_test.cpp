@@ -11,12 +11,12 @@
 
 #include "controls/s_common_data.h"
 #include "dialog_frame_fixture.h"
-#include "skin/manager/menu_painter_link_win32.h"
-#include "skin/manager/skin_command_win32.h"
-#include "windows/auto/ac_provider.h"
-#include "windows/dialog_frame/ac_dialog_wnd.h"
-#include "windows/menus/s_skinable_menus.h"
-#include "windows/provider/frame_geometry.h"
+#include "skin_manager/menu_painter_link_win32.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skinning/auto/ac_provider.h"
+#include "skinning/dialog_frame/ac_dialog_wnd.h"
+#include "skinning/menus/s_skinable_menus.h"
+#include "skinning/provider/frame_geometry.h"
 
 namespace sundrel {
 namespace {

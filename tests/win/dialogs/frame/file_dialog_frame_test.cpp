@@ -16,12 +16,12 @@
 #include "dialog_frame_fixture.h"
 #include "paint/dib_pixels_win32.h"
 #include "screen_capture.h"
-#include "windows/dialog_controls/ac_btn_wnd.h"
-#include "windows/dialog_controls/ac_combo_box_wnd.h"
-#include "windows/dialog_controls/ac_list_view_wnd.h"
-#include "windows/dialog_controls/ac_tool_bar_wnd.h"
-#include "windows/dialog_frame/ac_dialog_wnd.h"
-#include "windows/handlers/ac_base_wnd.h"
+#include "skinning/dialog_controls/ac_btn_wnd.h"
+#include "skinning/dialog_controls/ac_combo_box_wnd.h"
+#include "skinning/dialog_controls/ac_list_view_wnd.h"
+#include "skinning/dialog_controls/ac_tool_bar_wnd.h"
+#include "skinning/dialog_frame/ac_dialog_wnd.h"
+#include "skinning/handlers/ac_base_wnd.h"
 
 namespace sundrel {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "dialog_frame_fixture.h"
 #include "framework/message_box.h"
-#include "skin/manager/skin_command_win32.h"
-#include "windows/dialog_frame/ac_dialog_wnd.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skinning/dialog_frame/ac_dialog_wnd.h"
 
 namespace sundrel {
 namespace {

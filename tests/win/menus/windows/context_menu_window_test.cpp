@@ -7,9 +7,9 @@
 #include "leak_cycles.h"
 #include "menu_fixture.h"
 #include "resource_count.h"
-#include "skin/manager/skin_command_win32.h"
-#include "windows/menus/ac_mnu_wnd.h"
-#include "windows/menus/menu_frame.h"
+#include "skin_manager/skin_command_win32.h"
+#include "skinning/menus/ac_mnu_wnd.h"
+#include "skinning/menus/menu_frame.h"
 
 namespace sundrel {
 namespace {
