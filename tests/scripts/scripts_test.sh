@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks of the scripts' own decisions: which source entries setup derives from a machine's apt
 # sources, that the 32-bit probe's answer can be forced (to play the other kind of machine), that
-# every Windows test's Wine bound lies inside its ctest timeout, and that Windows programs run side
-# by side never share a Wine prefix or display.
+# every Windows test's Wine bound lies inside its ctest timeout, that Windows programs run side
+# by side never share a Wine prefix or display, and that the include check refuses what it should.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 source "$top/scripts/lib/env.sh"
@@ -85,6 +85,22 @@ for tree in win32 win64; do
     END { print (tests > 0 && bad == 0) ? "yes" : "no (" tests " tests, " bad + 0 " bounds outside)" }')
   check "$tree: every Wine bound lies inside its ctest timeout" "yes" "$inside"
 done
+
+# --- the include check refuses an include that points up, across one layer, or to an unknown folder
+layered=$scratch/layered
+mkdir -p "$layered/base" "$layered/paint" "$layered/skin/pack" "$layered/skin/image" "$layered/stray"
+echo '#include "base/b.h"' >"$layered/paint/p.h"
+check "a downward include passes" "0" "$("$top/tests/scripts/include_layers.sh" "$layered" >/dev/null; echo $?)"
+echo '#include "paint/p.h"' >"$layered/base/b.h"
+check "an upward include fails, naming the file" "base/b.h includes paint/p.h" \
+  "$("$top/tests/scripts/include_layers.sh" "$layered" | grep -o '^base/b.h includes paint/p.h')"
+rm "$layered/base/b.h"
+echo '#include "skin/image/i.h"' >"$layered/skin/pack/k.h"
+check "folders of one layer may not include each other" "1" "$("$top/tests/scripts/include_layers.sh" "$layered" >/dev/null; echo $?)"
+rm "$layered/skin/pack/k.h"
+echo '#include "base/b.h"' >"$layered/stray/s.cpp"
+check "a folder without a layer fails" "folder stray has no layer" \
+  "$("$top/tests/scripts/include_layers.sh" "$layered" | grep -o '^folder stray has no layer')"
 
 # --- Windows programs run side by side each get a slot of their own: prefix and display
 slot_of() {
