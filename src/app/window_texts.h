@@ -7,7 +7,6 @@ namespace sundrel {
 inline constexpr const char* SSplitCancelled = "文件分割已取消";
 inline constexpr const char* SMergeCancelled = "文件合并已取消";
 inline constexpr const char* SCancelAndClose = "文件正在处理中，是否取消并退出？";
-inline constexpr const char* SMergePartMissing = "缺少局部文件 %s，无法合并";
 inline constexpr const char* SAddFollowingParts = "同一组的局部文件 %s 至 %s 也在这里，是否一并添加？";
 inline constexpr const char* SDropRefused = "不能使用 %s：它是文件夹或无法读取";
 inline constexpr const char* SDropOneSource = "一次只能均分一个文件";

@@ -188,17 +188,6 @@ std::vector<std::string> HigherPartsOnDisk(const std::string& base, int32_t part
   return paths;
 }
 
-std::optional<std::string> FirstMissingPart(const std::vector<std::string>& items) {
-  for (const PartSet& set : SetsInOrder(items)) {
-    int32_t expected = 1;
-    for (const int32_t number : Sorted(set.numbers)) {
-      if (number > expected) return PartPath(set.base, expected);
-      if (number == expected) ++expected;  // a part listed twice is no gap
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace sundrel
 
 namespace sundrel {

@@ -1,5 +1,5 @@
 // Part file names, "<base>.vexl<N>": reading them, putting chosen parts in order, finding the
-// rest of a set beside its first part and the first part missing from a list. Like the split
+// rest of a set beside its first part, and checking a merge list. Like the split
 // that writes them, the extension is matched with its letter case, so "x.VEXL3" is no part.
 #pragma once
 
@@ -35,11 +35,6 @@ std::vector<std::string> FindFollowingParts(const std::string& firstPart);
 // The parts "<base>.vexl<k>" with k above the part count that are files in the base's folder
 // (an earlier split into more parts left them), by number.
 std::vector<std::string> HigherPartsOnDisk(const std::string& base, int32_t partCount);
-
-// The first part that the listed parts skip, for each set in the order it appears: with
-// ".vexl1", ".vexl2" and ".vexl4" listed, "<base>.vexl3". Parts missing after a set's highest
-// listed number cannot be told from the list and are not reported.
-std::optional<std::string> FirstMissingPart(const std::vector<std::string>& items);
 
 // What a merge list may hold that one split's parts joined in order would not. Each finding names
 // the parts by their file names, in the window's language.

@@ -53,22 +53,6 @@ TEST(PartNames, ChosenFilesAreOrderedByPartNumberWithinEachSet) {
     EXPECT_EQ(OrderChosenFiles(chosen), ordered) << testing::PrintToString(chosen);
 }
 
-TEST(PartNames, TheFirstMissingPartIsNamed) {
-  using List = std::vector<std::string>;
-  const std::pair<List, std::optional<std::string>> cases[] = {
-      {{"a.vexl1", "a.vexl2", "a.vexl3"}, std::nullopt},
-      {{"a.vexl3", "a.vexl1", "a.vexl2"}, std::nullopt},  // out of order, yet complete
-      {{"a.vexl1", "a.vexl2", "a.vexl4", "a.vexl6"}, "a.vexl3"},
-      {{"a.vexl2", "a.vexl3"}, "a.vexl1"},
-      {{"a.vexl1", "a.vexl1", "a.vexl2"}, std::nullopt},
-      {{"a.vexl1", "b.vexl2", "a.vexl3"}, "a.vexl2"},  // sets in the order they appear
-      {{"a.vexl1", "a.vexl2", "b.vexl2"}, "b.vexl1"},
-      {{"notes.txt", "a.VEXL2", "a.vexl1"}, std::nullopt},
-  };
-  for (const auto& [items, missing] : cases)
-    EXPECT_EQ(FirstMissingPart(items), missing) << testing::PrintToString(items);
-}
-
 TEST(PartNames, TheRestOfASetIsFoundBesideItsFirstPartUpToAGap) {
   TempDir dir;
   for (const char* name : {"clip.avi.vexl1", "clip.avi.vexl2", "clip.avi.vexl3", "clip.avi.vexl5", "other.vexl2"}) {
