@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sundrel {
@@ -47,6 +48,10 @@ struct OpenResult {
   std::string error;             // the system's description of the failure
 };
 
+// What a name in a folder stands for. Only a regular file is a file the program reads, replaces
+// or sets aside; a device, pipe or socket (or a link that leads nowhere) is `Other`.
+enum class EntryKind { Missing, File, Folder, Other };
+
 struct FolderEntry {
   std::string name;
   bool isFolder = false;
@@ -64,6 +69,14 @@ class FileSystem {
   // cannot be read as empty. A file is not a folder, and a folder is not a file.
   virtual bool FileExists(const std::string& path) = 0;
   virtual bool FolderExists(const std::string& path) = 0;
+  // Never fails either: a name that cannot be examined is Missing. File systems that know only
+  // files and folders need not say more than FileExists and FolderExists do.
+  virtual EntryKind KindOf(const std::string& path) {
+    return FolderExists(path) ? EntryKind::Folder : FileExists(path) ? EntryKind::File : EntryKind::Missing;
+  }
+  // The path with its last component spelt as the folder holds it, where the system finds a name
+  // whatever its letter case (on Windows "A.BIN" for "a.bin"); the path as given otherwise.
+  virtual std::string NameOnDisk(const std::string& path) { return path; }
   // True for an existing file that the system marks read-only. File systems without the notion
   // (or a name that cannot be examined) answer false.
   virtual bool IsReadOnly(const std::string& /*path*/) { return false; }
@@ -89,6 +102,11 @@ class ScopedFileSystem {
  private:
   FileSystem* previous_;
 };
+
+// True when the system takes the two names (or paths, or pieces of them) for one: on Windows
+// letter case does not count, elsewhere every byte does. Every match of one file name with another
+// goes through here.
+bool SameFileName(std::string_view a, std::string_view b);
 
 // Sorts entries by name, as ListFolder answers them.
 void SortByName(std::vector<FolderEntry>& entries);

@@ -157,6 +157,16 @@ class PosixFileSystem final : public FileSystem {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   }
 
+  EntryKind KindOf(const std::string& path) override {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+      // A link that leads nowhere still takes the name: creating the file would follow it.
+      return ::lstat(path.c_str(), &info) == 0 ? EntryKind::Other : EntryKind::Missing;
+    }
+    if (S_ISREG(info.st_mode)) return EntryKind::File;
+    return S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
+  }
+
   // The owner's own permission is what the user sees as "read-only"; whether the process could
   // write anyway (as root can) does not matter.
   bool IsReadOnly(const std::string& path) override {
@@ -189,6 +199,8 @@ class PosixFileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+bool SameFileName(std::string_view a, std::string_view b) { return a == b; }
 
 FileSystem& SystemFileSystem() {
   static PosixFileSystem system;

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "base/os_file.h"
+#include "base/path_text.h"
 #include "base/utf.h"
 
 namespace sundrel {
@@ -108,6 +109,12 @@ bool FileIdentity(const std::wstring& path, BY_HANDLE_FILE_INFORMATION& info) {
   return ok;
 }
 
+// File names compare as the file system compares them: ordinal, without regard to letter case.
+bool SameWideName(std::wstring_view a, std::wstring_view b) {
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+         CSTR_EQUAL;
+}
+
 DWORD Attributes(const std::string& path) {
   if (path.empty()) return INVALID_FILE_ATTRIBUTES;
   return GetFileAttributesW(ToWide(path).c_str());
@@ -131,7 +138,7 @@ class Win32FileSystem final : public FileSystem {
   bool SameFile(const std::string& a, const std::string& b) override {
     const std::wstring fullA = FullPath(ToWide(a));
     const std::wstring fullB = FullPath(ToWide(b));
-    if (CompareStringOrdinal(fullA.c_str(), -1, fullB.c_str(), -1, TRUE) == CSTR_EQUAL) return true;
+    if (SameWideName(fullA, fullB)) return true;
     BY_HANDLE_FILE_INFORMATION infoA, infoB;
     return FileIdentity(fullA, infoA) && FileIdentity(fullB, infoB) &&
            infoA.dwVolumeSerialNumber == infoB.dwVolumeSerialNumber &&
@@ -146,6 +153,27 @@ class Win32FileSystem final : public FileSystem {
   bool FolderExists(const std::string& path) override {
     const DWORD attributes = Attributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  }
+
+  EntryKind KindOf(const std::string& path) override {
+    if (path.empty()) return EntryKind::Missing;
+    // "NUL", "COM1.txt" (before Windows 11), "\\.\pipe\x": the system takes these for devices,
+    // whatever folder is named before them.
+    if (FullPath(ToWide(path)).starts_with(L"\\\\.\\")) return EntryKind::Other;
+    const DWORD attributes = Attributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return EntryKind::Missing;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::Folder;
+    return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? EntryKind::Other : EntryKind::File;
+  }
+
+  std::string NameOnDisk(const std::string& path) override {
+    // A pattern would find some other file.
+    if (path.find_first_of("*?") != std::string::npos) return path;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(ToWide(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return path;
+    FindClose(search);
+    return ExtractFilePath(path) + FromWide(found.cFileName);
   }
 
   bool IsReadOnly(const std::string& path) override {
@@ -191,6 +219,8 @@ class Win32FileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+bool SameFileName(std::string_view a, std::string_view b) { return SameWideName(ToWide(a), ToWide(b)); }
 
 FileSystem& SystemFileSystem() {
   static Win32FileSystem system;

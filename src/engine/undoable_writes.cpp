@@ -27,22 +27,34 @@ UndoableWrites::~UndoableWrites() {
   Undo();
 }
 
-std::string UndoableWrites::SetAside(const std::string& path, const char* readOnlyText, const char* notKeptText) {
+void UndoableWrites::SetAside(const std::string& path, bool created, const char* readOnlyText,
+                              const char* notKeptText) {
   FileSystem& files = CurrentFileSystem();
-  if (!files.FileExists(path)) return {};
   if (files.IsReadOnly(path)) throw EFCreateError(FormatText(readOnlyText, {files.ExpandFileName(path)}));
+  std::string onDisk = files.NameOnDisk(path);
   std::string aside = MoveAside(files, path);
   if (aside.empty()) throw EFCreateError(FormatText(notKeptText, {files.ExpandFileName(path)}));
-  return aside;
+  entries_.push_back({std::move(onDisk), std::move(aside), created});
 }
 
 void UndoableWrites::WillCreate(const std::string& path) {
-  entries_.push_back({path, SetAside(path, SFileReadOnly, SFileNotKept), true});
+  FileSystem& files = CurrentFileSystem();
+  switch (files.KindOf(path)) {
+    case EntryKind::Missing:
+      entries_.push_back({path, {}, true});
+      return;
+    case EntryKind::File:
+      SetAside(path, true, SFileReadOnly, SFileNotKept);
+      return;
+    case EntryKind::Folder:
+      throw EFCreateError(FormatText(SFileIsFolder, {files.ExpandFileName(path)}));
+    case EntryKind::Other:
+      throw EFCreateError(FormatText(SFileNotRegular, {files.ExpandFileName(path)}));
+  }
 }
 
 void UndoableWrites::WillRemove(const std::string& path) {
-  std::string original = SetAside(path, SRemoveReadOnly, SRemoveNotKept);
-  if (!original.empty()) entries_.push_back({path, std::move(original), false});
+  if (CurrentFileSystem().KindOf(path) == EntryKind::File) SetAside(path, false, SRemoveReadOnly, SRemoveNotKept);
 }
 
 void UndoableWrites::Commit() {

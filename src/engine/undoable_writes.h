@@ -17,6 +17,8 @@ namespace sundrel {
 inline constexpr const char* SFileReadOnly = "Cannot create file \"%s\". It is read-only";
 inline constexpr const char* SFileNotKept =
     "Cannot create file \"%s\". The file there cannot be set aside to be kept until the run is over";
+inline constexpr const char* SFileIsFolder = "Cannot create file \"%s\". A folder of that name is in the way";
+inline constexpr const char* SFileNotRegular = "Cannot create file \"%s\". It is a device, pipe or socket, not a file";
 inline constexpr const char* SRemoveReadOnly = "Cannot remove file \"%s\". It is read-only";
 inline constexpr const char* SRemoveNotKept =
     "Cannot remove file \"%s\". It cannot be set aside to be kept until the run is over";
@@ -31,10 +33,12 @@ class UndoableWrites {
 
   // Call for every file the run writes, before writing any: an existing file there is set
   // aside. Raises EFCreateError naming the file when it is read-only (its owner meant it to stay)
-  // or cannot be set aside (in use, a folder we may not change); what was set aside before goes
-  // back when the run unwinds.
+  // or cannot be set aside (in use, a folder we may not change), and when the name is taken by
+  // something that is no regular file (a folder, a device, a pipe): that is never replaced. What
+  // was set aside before goes back when the run unwinds.
   void WillCreate(const std::string& path);
-  // The same for an existing file the run removes; raises EFCreateError when it cannot.
+  // The same for an existing file the run removes; raises EFCreateError when it cannot. Anything
+  // but a regular file of that name is not the run's to remove and stays as it is.
   void WillRemove(const std::string& path);
 
   // The run completed: the kept originals go for good. One that cannot be removed keeps its
@@ -47,12 +51,15 @@ class UndoableWrites {
 
  private:
   struct Entry {
+    // As the folder spells it when a file was there, so that the original comes back under its
+    // own name; on Windows that name also reaches the file the run created.
     std::string path;
     std::string original;  // where the file that was there waits; empty when there was none
     bool created;          // the run creates the path (else it only removes what was there)
   };
 
-  std::string SetAside(const std::string& path, const char* readOnlyText, const char* notKeptText);
+  // Renames the existing regular file aside and notes it, or raises with one of the texts.
+  void SetAside(const std::string& path, bool created, const char* readOnlyText, const char* notKeptText);
 
   std::vector<Entry> entries_;
 };

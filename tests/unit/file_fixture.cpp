@@ -155,6 +155,14 @@ bool FaultyFileSystem::FolderExists(const std::string& path) {
   return SystemFileSystem().FolderExists(path);
 }
 
+EntryKind FaultyFileSystem::KindOf(const std::string& path) {
+  return SystemFileSystem().KindOf(path);
+}
+
+std::string FaultyFileSystem::NameOnDisk(const std::string& path) {
+  return SystemFileSystem().NameOnDisk(path);
+}
+
 bool FaultyFileSystem::IsReadOnly(const std::string& path) {
   return SystemFileSystem().IsReadOnly(path);
 }

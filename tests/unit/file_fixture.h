@@ -59,6 +59,8 @@ class FaultyFileSystem final : public FileSystem {
   bool RemoveFile(const std::string& path) override;
   bool RenameFile(const std::string& from, const std::string& to) override;
   bool FolderExists(const std::string& path) override;
+  EntryKind KindOf(const std::string& path) override;
+  std::string NameOnDisk(const std::string& path) override;
   bool IsReadOnly(const std::string& path) override;
   std::vector<FolderEntry> ListFolder(const std::string& path) override;
 };

@@ -12,6 +12,10 @@
 #include "base/errors.h"
 #include "file_fixture.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace sundrel {
 namespace {
 
@@ -50,7 +54,7 @@ struct Case {
   bool removeAtStart = false;
 };
 
-void RunCase(const TempDir& dir, Run run, const std::function<void()>& atStart) {
+void RunCase(const TempDir& dir, Run run, const std::function<void()>& atStart, const std::string& output = "out") {
   std::atomic<bool> cancel{false};
   bool started = false;
   const WorkObserver observer{[&](int64_t, int64_t) {
@@ -58,7 +62,7 @@ void RunCase(const TempDir& dir, Run run, const std::function<void()>& atStart) 
                               },
                               &cancel};
   if (run == Run::Merge) {
-    MergeParts({dir.File("a"), dir.File("b"), dir.File("c")}, dir.File("out"), &observer);
+    MergeParts({dir.File("a"), dir.File("b"), dir.File("c")}, dir.File(output), &observer);
     return;
   }
   TFileStream source(dir.File("clip.avi"), FileMode::OpenRead, FileShare::Exclusive);
@@ -122,6 +126,56 @@ TEST(RunTransaction, AFailureAnywhereLeavesTheFolderAsItWas) {
   }
 }
 
+struct Obstacle {
+  const char* what;
+  Run run;
+  const char* name;
+  const char* message;
+  std::function<void(const std::string& path)> make;  // puts it in the way
+};
+
+// Only a regular file is ever set aside or replaced: a folder, device, pipe or socket that has the
+// name of a file to write is refused before anything changes, and is still there afterwards.
+TEST(RunTransaction, ANameInTheWayThatIsNoFileIsRefusedBeforeAnythingChanges) {
+  const auto folder = [](const std::string& path) {
+    fs::remove(fs::u8path(path));
+    fs::create_directory(fs::u8path(path));
+  };
+  std::vector<Obstacle> cases = {
+      {"split: a folder named like the third part", Run::Split, "clip.avi.vexl3", SFileIsFolder, folder},
+      {"merge: a folder named like the output", Run::Merge, "out", SFileIsFolder, folder},
+  };
+#ifdef _WIN32
+  cases.push_back({"merge: a device's name as the output", Run::Merge, "nul", SFileNotRegular, nullptr});
+#else
+  cases.push_back({"split: a pipe named like the second part", Run::Split, "clip.avi.vexl2", SFileNotRegular,
+                   [](const std::string& path) {
+                     fs::remove(path);
+                     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                   }});
+  cases.push_back({"split: a link to nothing named like the first part", Run::Split, "clip.avi.vexl1", SFileNotRegular,
+                   [](const std::string& path) { fs::create_symlink(path + ".nowhere", path); }});
+#endif
+  for (const Obstacle& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    MakeFolder(dir);
+    const std::string path = dir.File(c.name);
+    if (c.make) c.make(path);
+    const EntryKind kind = SystemFileSystem().KindOf(path);
+    ASSERT_NE(kind, EntryKind::File);
+    const auto before = test::FolderContents(dir.Path());
+    try {
+      RunCase(dir, c.run, nullptr, c.name);
+      ADD_FAILURE() << "the run completed";
+    } catch (const EFCreateError& error) {
+      EXPECT_EQ(std::string(error.what()), FormatText(c.message, {SystemFileSystem().ExpandFileName(path)}));
+    }
+    EXPECT_EQ(test::FolderContents(dir.Path()), before);
+    EXPECT_EQ(SystemFileSystem().KindOf(path), kind);
+  }
+}
+
 TEST(RunTransaction, ACompleteRunLeavesNoKeptFileBehind) {
   TempDir dir;
   MakeFolder(dir);
@@ -148,6 +202,23 @@ TEST(RunTransaction, TheReplacedFileIsKeptUnderAFreeName) {
   EXPECT_EQ(test::FolderContents(dir.Path()), before);
   EXPECT_TRUE(fs::is_directory(fs::u8path(dir.File("out.keep2"))));
 }
+
+#ifdef _WIN32
+// Windows finds a file whatever the letter case it is named in: the file a run replaced comes back
+// under its own spelling, not the one the run wrote.
+TEST(RunTransaction, AReplacedFileComesBackUnderItsOwnSpelling) {
+  TempDir dir;
+  MakeFolder(dir);
+  fs::remove(fs::u8path(dir.File("out")));
+  test::WriteFileBytes(dir.File("OUT"), Bytes(9, 0x55));
+  const auto before = test::FolderContents(dir.Path());
+  ASSERT_TRUE(before.count("OUT"));
+  std::atomic<bool> cancel{true};
+  const WorkObserver observer{nullptr, &cancel};
+  EXPECT_THROW(MergeParts({dir.File("a")}, dir.File("out"), &observer), EOperationCancelled);
+  EXPECT_EQ(test::FolderContents(dir.Path()), before);
+}
+#endif
 
 }  // namespace
 }  // namespace sundrel
