@@ -312,8 +312,7 @@ void Tfrmmain::sbtn3Click(TObject*) {
   }
   const std::string folder = slbl1->Caption();
   HigherParts higherParts = HigherParts::Keep;
-  const std::vector<std::string> higher =
-      HigherPartsOnDisk(NormalizeFolderText(folder) + ExtractFileName(sourcePath), request.partCount);
+  const std::vector<std::string> higher = HigherPartsOnDisk(PartBaseName(folder, sourcePath), request.partCount);
   if (!higher.empty()) {
     // Left beside the new parts, they would be offered and merged with them later.
     const int answer =

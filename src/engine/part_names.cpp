@@ -14,28 +14,51 @@ namespace sundrel {
 
 namespace {
 
+struct ListedPart {
+  int32_t number;
+  std::string path;  // as listed
+};
+
 struct PartSet {
-  std::string base;
-  std::vector<int32_t> numbers;  // in list order, as often as each was listed
+  std::string base;               // as the set's first listed part spells it
+  std::vector<ListedPart> parts;  // in list order, as often as each was listed
 };
 
 // The sets that the parts among the paths belong to, in the order each first appears; the sets
-// are told apart by their base text, so the same name in two folders makes two sets.
+// are told apart by their base, so the same name in two folders makes two sets.
 std::vector<PartSet> SetsInOrder(const std::vector<std::string>& paths) {
   std::vector<PartSet> sets;
   for (const std::string& path : paths) {
     const std::optional<PartName> part = ParsePartName(path);
     if (!part) continue;
-    auto set = std::find_if(sets.begin(), sets.end(), [&](const PartSet& s) { return s.base == part->base; });
+    auto set = std::find_if(sets.begin(), sets.end(),
+                            [&](const PartSet& s) { return SameFileName(s.base, part->base); });
     if (set == sets.end()) set = sets.insert(sets.end(), {part->base, {}});
-    set->numbers.push_back(part->number);
+    set->parts.push_back({part->number, path});
   }
   return sets;
 }
 
-std::vector<int32_t> Sorted(std::vector<int32_t> numbers) {
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
+// A part that was not listed, spelt as the set's first listed part.
+std::string UnlistedPart(const PartSet& set, int32_t number) {
+  const ListedPart& first = set.parts.front();
+  return first.path.substr(0, first.path.size() - std::to_string(first.number).size()) + std::to_string(number);
+}
+
+// The parts of the set of this base that are regular files in its folder, by number, each named
+// as the folder spells it.
+std::map<int32_t, std::string> PartsOnDisk(FileSystem& files, const std::string& base) {
+  const std::string folder = ExtractFilePath(base);
+  const std::string name = ExtractFileName(base);
+  std::map<int32_t, std::string> parts;
+  // An empty folder text means the current folder.
+  for (const FolderEntry& entry : files.ListFolder(folder.empty() ? "." : folder)) {
+    const std::optional<PartName> part = ParsePartName(entry.name);
+    if (entry.isFolder || !part || !SameFileName(part->base, name)) continue;
+    std::string path = folder + entry.name;
+    if (files.KindOf(path) == EntryKind::File) parts.emplace(part->number, std::move(path));
+  }
+  return parts;
 }
 
 // The size of the file, or -1 when it cannot be opened.
@@ -61,13 +84,14 @@ int64_t CommonSize(const std::map<int32_t, int64_t>& sizes) {
   return common;
 }
 
-void CheckSizes(FileSystem& files, const PartSet& set, const std::set<int32_t>& listed, bool lastListed,
+// `listed` holds each listed number once, with its path.
+void CheckSizes(FileSystem& files, const std::map<int32_t, std::string>& listed, bool lastListed,
                 std::vector<MergeFinding>& findings) {
-  const int32_t highest = *listed.rbegin();
+  const auto& [highest, highestPath] = *listed.rbegin();
   std::map<int32_t, int64_t> below;  // the parts that must all have the split's part size
   int64_t lastSize = -1;
-  for (const int32_t number : listed) {
-    const int64_t size = SizeOf(files, PartPath(set.base, number));
+  for (const auto& [number, path] : listed) {
+    const int64_t size = SizeOf(files, path);
     if (size < 0) continue;
     if (lastListed && number == highest) {
       lastSize = size;
@@ -78,54 +102,54 @@ void CheckSizes(FileSystem& files, const PartSet& set, const std::set<int32_t>& 
   if (below.empty()) return;
   const int64_t partSize = CommonSize(below);
   for (const auto& [number, size] : below) {
-    const std::string path = PartPath(set.base, number);
+    const std::string& path = listed.at(number);
     if (size < partSize) findings.push_back({MergeFindingKind::CutShort, path, Named(SPartCutShort, path)});
     if (size > partSize) findings.push_back({MergeFindingKind::Larger, path, Named(SPartLarger, path)});
   }
   if (lastSize < 0) return;
-  const std::string path = PartPath(set.base, highest);
-  if (lastSize < partSize) findings.push_back({MergeFindingKind::CutShort, path, Named(SPartCutShort, path)});
+  if (lastSize < partSize) {
+    findings.push_back({MergeFindingKind::CutShort, highestPath, Named(SPartCutShort, highestPath)});
+  }
   if (lastSize > partSize + highest - 1) {
-    findings.push_back({MergeFindingKind::TooLarge, path, Named(SPartTooLarge, path)});
+    findings.push_back({MergeFindingKind::TooLarge, highestPath, Named(SPartTooLarge, highestPath)});
   }
 }
 
 void CheckSet(FileSystem& files, const PartSet& set, std::vector<MergeFinding>& findings) {
-  std::set<int32_t> listed;
+  std::map<int32_t, std::string> listed;
   std::set<int32_t> twice;
   int32_t highest = 0;
-  for (const int32_t number : set.numbers) {
-    const std::string path = PartPath(set.base, number);
-    if (listed.count(number)) {
-      if (twice.insert(number).second)
-        findings.push_back({MergeFindingKind::ListedTwice, path, Named(SPartListedTwice, path)});
+  for (const ListedPart& part : set.parts) {
+    if (listed.count(part.number)) {
+      if (twice.insert(part.number).second) {
+        findings.push_back({MergeFindingKind::ListedTwice, part.path, Named(SPartListedTwice, part.path)});
+      }
       continue;
     }
-    if (number < highest) {
-      findings.push_back(
-          {MergeFindingKind::OutOfOrder, path,
-           FormatText(SPartOutOfOrder, {ExtractFileName(path), ExtractFileName(PartPath(set.base, highest))})});
+    if (part.number < highest) {
+      findings.push_back({MergeFindingKind::OutOfOrder, part.path,
+                          FormatText(SPartOutOfOrder, {ExtractFileName(part.path), ExtractFileName(listed.at(highest))})});
     }
-    listed.insert(number);
-    highest = std::max(highest, number);
+    listed.emplace(part.number, part.path);
+    highest = std::max(highest, part.number);
   }
   for (int32_t number = 1; number < highest; ++number) {
     if (listed.count(number)) continue;
     int32_t last = number;
     while (!listed.count(last + 1)) ++last;
-    const std::string first = PartPath(set.base, number);
+    const std::string first = UnlistedPart(set, number);
     findings.push_back({MergeFindingKind::Missing, first,
                         last == number ? Named(SPartMissing, first)
                                        : FormatText(SPartsMissing, {ExtractFileName(first),
-                                                                    ExtractFileName(PartPath(set.base, last))})});
+                                                                    ExtractFileName(UnlistedPart(set, last))})});
     number = last;
   }
-  const bool moreOnDisk = highest != INT32_MAX && files.FileExists(PartPath(set.base, highest + 1));
-  if (moreOnDisk) {
-    const std::string next = PartPath(set.base, highest + 1);
-    findings.push_back({MergeFindingKind::NotListed, next, Named(SPartNotListed, next)});
+  const std::map<int32_t, std::string> onDisk = PartsOnDisk(files, set.base);
+  const auto next = highest != INT32_MAX ? onDisk.find(highest + 1) : onDisk.end();
+  if (next != onDisk.end()) {
+    findings.push_back({MergeFindingKind::NotListed, next->second, Named(SPartNotListed, next->second)});
   }
-  CheckSizes(files, set, listed, !moreOnDisk, findings);
+  CheckSizes(files, listed, next == onDisk.end(), findings);
 }
 
 }  // namespace
@@ -138,7 +162,7 @@ std::optional<PartName> ParsePartName(const std::string& path) {
   const size_t digits = path.find_last_not_of("0123456789") + 1;
   const std::string_view extension(kPartExtension);
   if (digits == path.size() || path[digits] == '0' || digits < extension.size() ||
-      path.compare(digits - extension.size(), extension.size(), extension) != 0) {
+      !SameFileName(std::string_view(path).substr(digits - extension.size(), extension.size()), extension)) {
     return std::nullopt;
   }
   int32_t number = 0;
@@ -148,10 +172,11 @@ std::optional<PartName> ParsePartName(const std::string& path) {
 }
 
 std::vector<std::string> OrderChosenFiles(const std::vector<std::string>& paths) {
-  // A part's path is its base and number written back, so the sets give back the very paths.
   std::vector<std::string> ordered;
-  for (const PartSet& set : SetsInOrder(paths)) {
-    for (const int32_t number : Sorted(set.numbers)) ordered.push_back(PartPath(set.base, number));
+  for (PartSet& set : SetsInOrder(paths)) {
+    std::stable_sort(set.parts.begin(), set.parts.end(),
+                     [](const ListedPart& a, const ListedPart& b) { return a.number < b.number; });
+    for (ListedPart& part : set.parts) ordered.push_back(std::move(part.path));
   }
   for (const std::string& path : paths) {
     if (!ParsePartName(path)) ordered.push_back(path);
@@ -162,35 +187,20 @@ std::vector<std::string> OrderChosenFiles(const std::vector<std::string>& paths)
 std::vector<std::string> FindFollowingParts(const std::string& firstPart) {
   const std::optional<PartName> part = ParsePartName(firstPart);
   if (!part || part->number != 1) return {};
-  FileSystem& files = CurrentFileSystem();
+  const std::map<int32_t, std::string> onDisk = PartsOnDisk(CurrentFileSystem(), part->base);
   std::vector<std::string> following;
-  for (int32_t number = 2; number != INT32_MAX; ++number) {
-    std::string path = PartPath(part->base, number);
-    if (!files.FileExists(path)) break;
-    following.push_back(std::move(path));
+  for (auto at = onDisk.find(2); at != onDisk.end() && at->first == static_cast<int32_t>(following.size()) + 2; ++at) {
+    following.push_back(at->second);
   }
   return following;
 }
 
 std::vector<std::string> HigherPartsOnDisk(const std::string& base, int32_t partCount) {
-  FileSystem& files = CurrentFileSystem();
-  const std::string folder = ExtractFilePath(base);
-  const std::string name = ExtractFileName(base);
-  std::vector<int32_t> numbers;
-  // The listing of the folder the parts go to; an empty folder text means the current one.
-  for (const FolderEntry& entry : files.ListFolder(folder.empty() ? "." : folder)) {
-    const std::optional<PartName> part = ParsePartName(entry.name);
-    if (!entry.isFolder && part && part->base == name && part->number > partCount) numbers.push_back(part->number);
-  }
-  std::sort(numbers.begin(), numbers.end());
+  const std::map<int32_t, std::string> onDisk = PartsOnDisk(CurrentFileSystem(), base);
   std::vector<std::string> paths;
-  for (const int32_t number : numbers) paths.push_back(PartPath(base, number));
+  for (auto at = onDisk.upper_bound(partCount); at != onDisk.end(); ++at) paths.push_back(at->second);
   return paths;
 }
-
-}  // namespace sundrel
-
-namespace sundrel {
 
 std::vector<MergeFinding> CheckMergeList(const std::vector<std::string>& items) {
   FileSystem& files = CurrentFileSystem();

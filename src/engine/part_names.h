@@ -1,6 +1,7 @@
 // Part file names, "<base>.vexl<N>": reading them, putting chosen parts in order, finding the
-// rest of a set beside its first part, and checking a merge list. Like the split
-// that writes them, the extension is matched with its letter case, so "x.VEXL3" is no part.
+// rest of a set beside its first part, and checking a merge list. Names are matched as the file
+// system matches them (base/os_file.h): on Windows "A.BIN.VEXL2" is part 2 of the set of
+// "a.bin.vexl1". A part is named as it was listed or as its folder spells it, never respelt.
 #pragma once
 
 #include <cstdint>
@@ -28,12 +29,13 @@ std::optional<PartName> ParsePartName(const std::string& path);
 // no parts in the order they came. Nothing is dropped: the same part chosen twice stays twice.
 std::vector<std::string> OrderChosenFiles(const std::vector<std::string>& paths);
 
-// The parts that follow a set's first part on disk: "<base>.vexl2", "<base>.vexl3", ... up to
-// the first one missing. Nothing when the path is not the first part of a set.
+// The parts that follow a set's first part as files beside it: "<base>.vexl2", "<base>.vexl3",
+// ... up to the first one missing. Nothing when the path is not the first part of a set.
 std::vector<std::string> FindFollowingParts(const std::string& firstPart);
 
 // The parts "<base>.vexl<k>" with k above the part count that are files in the base's folder
-// (an earlier split into more parts left them), by number.
+// (an earlier split into more parts left them), by number. A folder or device of such a name is
+// no part.
 std::vector<std::string> HigherPartsOnDisk(const std::string& base, int32_t partCount);
 
 // What a merge list may hold that one split's parts joined in order would not. Each finding names

@@ -7,6 +7,7 @@
 #include "engine/undoable_writes.h"
 #include "engine/work_meter.h"
 #include "base/errors.h"
+#include "base/os_file.h"
 #include "base/path_text.h"
 
 namespace sundrel {
@@ -69,30 +70,28 @@ std::string NormalizeFolderText(const std::string& folderText) {
   return IncludeTrailingPathDelimiter(TrimControlChars(folderText));
 }
 
-std::string PartFileName(const std::string& normalizedFolder, const std::string& sourcePath, int32_t part) {
-  return PartPath(normalizedFolder + ExtractFileName(sourcePath), part);
+std::string PartBaseName(const std::string& folderText, const std::string& sourcePath) {
+  return NormalizeFolderText(folderText) + ExtractFileName(sourcePath);
 }
 
 int32_t SplitFile(TStream& source, int32_t partCount, const std::string& folderText, const std::string& sourcePath,
                   const WorkObserver* observer, HigherParts higherParts) {
   const SplitPlan plan = PlanSplit(source.Size(), partCount);
   if (plan.partCount == 0) return 0;
-  const std::string folder = NormalizeFolderText(folderText);
+  const std::string base = PartBaseName(folderText, sourcePath);
   std::vector<char> buffer = AllocateCopyBuffer();
   // Declared before the parts are opened, so that they are closed when it undoes them.
   UndoableWrites writes;
-  for (int32_t k = 1; k <= plan.partCount; ++k) writes.WillCreate(PartFileName(folder, sourcePath, k));
+  for (int32_t k = 1; k <= plan.partCount; ++k) writes.WillCreate(PartPath(base, k));
   if (higherParts == HigherParts::Remove) {
-    for (const std::string& part : HigherPartsOnDisk(folder + ExtractFileName(sourcePath), plan.partCount)) {
-      writes.WillRemove(part);
-    }
+    for (const std::string& part : HigherPartsOnDisk(base, plan.partCount)) writes.WillRemove(part);
   }
   WorkMeter meter(observer, source.Size());
 
   source.SetPosition(0);
   for (int32_t k = 1; k <= plan.partCount; ++k) {
     const int64_t size = k == plan.partCount ? source.Size() - source.Position() : plan.partSize;
-    WritePart(source, PartFileName(folder, sourcePath, k), size, buffer, meter);
+    WritePart(source, PartPath(base, k), size, buffer, meter);
   }
   writes.Commit();
   return plan.partCount;
@@ -117,9 +116,11 @@ void MergeParts(const std::vector<std::string>& items, const std::string& output
 
 std::optional<std::string> MergeOutputName(const std::string& firstItem) {
   const std::string text = TrimControlChars(firstItem);
-  const size_t found = text.find(kPartExtension);
-  if (found == std::string::npos) return std::nullopt;
-  return text.substr(0, found);
+  const std::string_view extension(kPartExtension);
+  for (size_t at = 0; at + extension.size() <= text.size(); ++at) {
+    if (SameFileName(std::string_view(text).substr(at, extension.size()), extension)) return text.substr(0, at);
+  }
+  return std::nullopt;
 }
 
 }  // namespace sundrel

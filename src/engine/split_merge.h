@@ -27,7 +27,9 @@ SplitPlan PlanSplit(int64_t sourceSize, int32_t partCount);
 // path delimiter (an empty text becomes the root folder of the current drive).
 std::string NormalizeFolderText(const std::string& folderText);
 
-std::string PartFileName(const std::string& normalizedFolder, const std::string& sourcePath, int32_t part);
+// The parts' names up to their ".vexl<k>": the normalized folder text and the last path component
+// of the source path.
+std::string PartBaseName(const std::string& folderText, const std::string& sourcePath);
 
 // What a split does with parts of the same name numbered above its count, left by an earlier
 // split into more parts.
@@ -51,8 +53,9 @@ int32_t SplitFile(TStream& source, int32_t partCount, const std::string& folderT
 void MergeParts(const std::vector<std::string>& items, const std::string& outputPath,
                 const WorkObserver* observer = nullptr);
 
-// The output name a merge proposes for its first item: the text before the first ".vexl", or
-// nothing when the item is not a part file name.
+// The output name a merge proposes for its first item: the text before the first ".vexl" (in any
+// letter case where the file system ignores it, as on Windows), or nothing when the item is not a
+// part file name.
 std::optional<std::string> MergeOutputName(const std::string& firstItem);
 
 }  // namespace sundrel

@@ -18,7 +18,11 @@ TEST(PartNames, OnlyTheSplitsOwnSpellingIsAPart) {
       {"a.vexl.vexl3", 3},
       {"x.vexl2147483647", 2147483647},
       {"x.vexl2147483648", std::nullopt},  // no split writes that many parts
+#ifdef _WIN32
+      {"x.VEXL3", 3},  // the same name to the file system
+#else
       {"x.VEXL3", std::nullopt},
+#endif
       {"x.vexl03", std::nullopt},
       {"x.vexl0", std::nullopt},
       {"x.vexl", std::nullopt},
@@ -40,7 +44,7 @@ TEST(PartNames, ChosenFilesAreOrderedByPartNumberWithinEachSet) {
   const std::pair<List, List> cases[] = {
       {{"a.vexl10", "a.vexl2", "a.vexl1", "a.vexl3"}, {"a.vexl1", "a.vexl2", "a.vexl3", "a.vexl10"}},
       // Files that are no parts follow the parts, in the order they came.
-      {{"notes.txt", "a.vexl2", "a.VEXL3", "a.vexl1"}, {"a.vexl1", "a.vexl2", "notes.txt", "a.VEXL3"}},
+      {{"notes.txt", "a.vexl2", "a.vexl3.txt", "a.vexl1"}, {"a.vexl1", "a.vexl2", "notes.txt", "a.vexl3.txt"}},
       // The same part twice stays twice.
       {{"a.vexl2", "a.vexl1", "a.vexl2"}, {"a.vexl1", "a.vexl2", "a.vexl2"}},
       // Sets keep the order of their first chosen file; the same name in another folder is
@@ -81,6 +85,28 @@ TEST(PartNames, HigherPartsOfAnEarlierSplitAreFoundByNumber) {
       (std::vector<std::string>{dir.File("clip.avi.vexl4"), dir.File("clip.avi.vexl5"), dir.File("clip.avi.vexl12")}));
   EXPECT_TRUE(HigherPartsOnDisk(dir.File("clip.avi"), 12).empty());
 }
+
+#ifdef _WIN32
+// Windows takes "A.BIN.VEXL2" for the name "a.bin.vexl2": both are part 2 of one set. Each part is
+// named as it was listed or as its folder spells it.
+TEST(PartNames, LetterCaseMakesNoOtherPartOnWindows) {
+  using List = std::vector<std::string>;
+  TempDir dir;
+  for (const char* name : {"a.bin.vexl1", "A.BIN.VEXL2", "a.Bin.vexl3", "A.bin.VEXL5", "A.BIN.vexl6"}) {
+    test::WriteFileBytes(dir.File(name), {1});
+  }
+  EXPECT_EQ(FindFollowingParts(dir.File("A.BIN.vexl1")), (List{dir.File("A.BIN.VEXL2"), dir.File("a.Bin.vexl3")}));
+  EXPECT_EQ(HigherPartsOnDisk(dir.File("a.bin"), 3), (List{dir.File("A.bin.VEXL5"), dir.File("A.BIN.vexl6")}));
+  EXPECT_EQ(OrderChosenFiles({"d\\A.BIN.VEXL2", "D\\a.bin.vexl1"}), (List{"D\\a.bin.vexl1", "d\\A.BIN.VEXL2"}));
+
+  std::vector<std::string> texts;
+  for (const MergeFinding& finding : CheckMergeList(
+           {dir.File("a.bin.vexl1"), dir.File("A.BIN.VEXL2"), dir.File("a.bin.vexl2"), dir.File("a.Bin.vexl3")})) {
+    texts.push_back(finding.text);
+  }
+  EXPECT_EQ(texts, (List{"局部文件 a.bin.vexl2 列出了不止一次"}));
+}
+#endif
 
 // Parts on disk with the given sizes, listed for a merge in the order given.
 struct ListCase {

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/path_text.h"
+#include "engine/part_names.h"
 #include "file_fixture.h"
 
 #ifndef _WIN32
@@ -76,18 +77,23 @@ TEST(SplitNames, FolderTextIsTrimmedAndEndsInOneDelimiter) {
 }
 
 TEST(SplitNames, PartsAreNamedAfterTheSourcesLastComponent) {
-  EXPECT_EQ(PartFileName(P("E:\\out\\"), P("D:\\video\\clip.avi"), 1), P("E:\\out\\clip.avi.vexl1"));
-  EXPECT_EQ(PartFileName(P("E:\\out\\"), P("D:\\video\\clip.avi"), 12), P("E:\\out\\clip.avi.vexl12"));
-  EXPECT_EQ(PartFileName(P("E:\\out\\"), "clip.avi", 3), P("E:\\out\\clip.avi.vexl3"));
+  EXPECT_EQ(PartPath(PartBaseName(P(" E:\\out"), P("D:\\video\\clip.avi")), 1), P("E:\\out\\clip.avi.vexl1"));
+  EXPECT_EQ(PartPath(PartBaseName(P("E:\\out\\"), P("D:\\video\\clip.avi")), 12), P("E:\\out\\clip.avi.vexl12"));
+  EXPECT_EQ(PartPath(PartBaseName(P("E:\\out\\"), "clip.avi"), 3), P("E:\\out\\clip.avi.vexl3"));
 #ifdef _WIN32
-  EXPECT_EQ(PartFileName("E:\\out\\", "D:clip.avi", 2), "E:\\out\\clip.avi.vexl2");
+  EXPECT_EQ(PartPath(PartBaseName("E:\\out\\", "D:clip.avi"), 2), "E:\\out\\clip.avi.vexl2");
 #endif
 }
 
 TEST(MergeName, ProposesTheTextBeforeTheFirstPartExtension) {
   const std::pair<std::string, std::optional<std::string>> cases[] = {
       {P("  E:\\out\\clip.avi.vexl1 "), P("E:\\out\\clip.avi")},
-      {P("E:\\out\\clip.avi.VEXL1"), std::nullopt},
+#ifdef _WIN32
+      // The file system takes any letter case for the same name.
+      {"E:\\out\\Clip.avi.VEXL1", "E:\\out\\Clip.avi"},
+#else
+      {"/out/clip.avi.VEXL1", std::nullopt},
+#endif
       {P("E:\\out\\notes.txt"), std::nullopt},
       {P("E:\\a.vexl\\b.vexl2"), P("E:\\a")},
       {".vexl1", ""},
