@@ -287,6 +287,9 @@ void Tfrmmain::sbtn2Click(TObject*) {
 void Tfrmmain::SetSource(const std::string& path) {
   sedt1->SetText(path);
   slbl1->SetCaption(ExtractFilePath(path));
+  // The folder and split buttons follow at once: a click right after the file was chosen would
+  // otherwise meet the state of the timer's last tick (disabled, no file yet) and be lost.
+  tmr1Timer(this);
 }
 
 void Tfrmmain::sbtn1Click(TObject*) {

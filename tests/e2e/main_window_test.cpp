@@ -53,6 +53,20 @@ TEST_F(MainWindow, SplitsAFileAndMergesThePartsBack) {
   EXPECT_EQ(ReadFileBytes(folder.File("joined.avi")), content);
 }
 
+// The split button follows the source at once, not at the next tick of the timer that watches
+// the file: a click right after choosing the file would otherwise meet a disabled button and be
+// lost without a word.
+TEST_F(MainWindow, AClickOnSplitRightAfterTheSourceIsChosenCounts) {
+  const std::string source = folder.File("quick.bin");
+  WriteFileBytes(source, Bytes(30, 8));
+  HWND split = program->Button("开始分割");
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(split); }));  // no file yet
+  program->DropFiles({source});
+  Click(split);  // handled right after the drop, before the timer's next tick
+  EXPECT_EQ(program->ReadAndCloseMessage(), kSplitFinished);
+  EXPECT_EQ(FilesMatching(folder.Path(), "quick.bin.vexl*").size(), 3u);
+}
+
 TEST_F(MainWindow, MergingOverAnExistingFileAsksFirst) {
   WriteFileBytes(folder.File("a.vexl1"), "first ");
   WriteFileBytes(folder.File("a.vexl2"), "second");
