@@ -303,6 +303,9 @@ void Tfrmmain::tmr1Timer(TObject*) {
 }
 
 void Tfrmmain::sbtn3Click(TObject*) {
+  // A click that slipped in while a run goes (queued before its buttons were disabled) must not
+  // even open the source: the run holds it, and the user would see an error for nothing.
+  if (Working()) return;
   const std::string sourcePath = sedt1->Text();
   // Nobody else may change the source while it is cut; it is closed before any message shows
   // (the worker lets it go before it tells the window that the run is over).
@@ -339,7 +342,7 @@ void Tfrmmain::sbtn6Click(TObject*) {
 }
 
 void Tfrmmain::sbtn7Click(TObject*) {
-  if (slst1->Items().Count() == 0) return;
+  if (Working() || slst1->Items().Count() == 0) return;
   const std::optional<std::string> outputName = MergeOutputName(slst1->Items()[0]);
   if (!outputName) return;
   const std::vector<std::string> items = slst1->Items().ToVector();

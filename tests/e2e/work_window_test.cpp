@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kSplitCancelled = "文件分割已取消";
 constexpr const char* kMergeCancelled = "文件合并已取消";
 constexpr int64_t kGiB = int64_t{1} << 30;
+constexpr UINT kWorkFinished = WM_APP + 1;  // the worker's word to the window that its run is over
 
 // A file of zeros that takes no time to make: the program still reads and writes every byte.
 void MakeLargeFile(const std::string& path, int64_t size) {
@@ -51,6 +52,14 @@ class WorkWindow : public MainWindow {
     ASSERT_TRUE(WaitUntil([&] { return WorkShowing(); })) << "no progress shown";
   }
   std::string Screenshots(const std::string& name) const { return Setting("SUNDREL_SCREENSHOTS") + "\\" + name; }
+  // Waits until the program has handled what was posted to it so far: a selection posted to the
+  // count edit after it shows when its queue got that far (a sent message would jump the queue).
+  void WaitForPostedMessages() {
+    HWND edit = CountEdit();
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    PostMessageW(edit, EM_SETSEL, 0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return HIWORD(SendMessageW(edit, EM_GETSEL, 0, 0)) == 1; }));
+  }
 };
 
 TEST_F(WorkWindow, ALargeSplitLeavesTheWindowAnsweringAndShowsItsProgress) {
@@ -118,6 +127,66 @@ TEST_F(WorkWindow, CancellingAMergeRemovesItsOutputAndGivesBackTheFileItReplaced
   EXPECT_EQ(program->ReadAndCloseMessage(), kMergeCancelled);
   EXPECT_EQ(ReadFileBytes(folder.File("m")), "the file the merge replaces");
   EXPECT_EQ(FilesMatching(folder.Path(), "*"), (std::vector<std::string>{"m", "m.vexl1", "m.vexl2"}));
+}
+
+// Windows asks before it ends the session: the run is cancelled and the answer comes once the
+// folder is back as it was, within the few seconds the program allows itself.
+TEST_F(WorkWindow, EndingTheSessionDuringASplitAnswersOnceTheFolderIsBack) {
+  const std::string source = folder.File("ending.bin");
+  MakeLargeFile(source, 4 * kGiB);
+  WriteFileBytes(folder.File("ending.bin.vexl1"), "an older first part");
+  StartSplit(source, "2");
+  WaitForProgress();
+  DWORD_PTR answer = FALSE;
+  ASSERT_NE(SendMessageTimeoutW(program->MainWindow(), WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 10000, &answer), 0)
+      << "no answer within 10 s";
+  EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
+  EXPECT_EQ(FilesMatching(folder.Path(), "*"), (std::vector<std::string>{"ending.bin", "ending.bin.vexl1"}));
+  EXPECT_EQ(ReadFileBytes(folder.File("ending.bin.vexl1")), "an older first part");
+  EXPECT_FALSE(WorkShowing());
+  // The session may end at once: nothing is left to tell, and the run's own word of its end,
+  // arriving late, changes nothing.
+  WaitForPostedMessages();
+  EXPECT_FALSE(program->AnyMessageOpen());
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(program->Button("开始分割")) != FALSE; }));
+}
+
+// Nothing but the run's own end ends it, and nothing starts beside it: not a word of the end that
+// did not come from the run, not a second click that was queued behind the first, not the Space
+// key on a button disabled while the run goes.
+TEST_F(WorkWindow, WhileASplitRunsNothingElseStartsOrEndsIt) {
+  WriteFileBytes(folder.File("m.vexl1"), "one");
+  WriteFileBytes(folder.File("m.vexl2"), "two");
+  program->SelectPage(1);
+  AddToList(folder.Path(), {"m.vexl1", "m.vexl2"});
+  program->SelectPage(0);
+  const std::string source = folder.File("long.bin");
+  MakeLargeFile(source, 4 * kGiB);
+  PostMessageW(program->MainWindow(), kWorkFinished, 0, 0);
+  ChooseSource(source);
+  TypeInto(CountEdit(), "2");
+  HWND split = program->Button("开始分割");
+  Click(split);
+  Click(split);
+  ASSERT_TRUE(WaitUntil([&] { return WorkShowing(); })) << "no progress shown";
+  WaitForProgress();
+
+  PostMessageW(program->MainWindow(), kWorkFinished, 0, 0);
+  Click(program->Button("开始合并"));
+  for (const char* caption : {"打开要均分的文件", "开始合并"}) {
+    PostMessageW(program->Button(caption), WM_KEYDOWN, VK_SPACE, 1);
+    PostMessageW(program->Button(caption), WM_KEYUP, VK_SPACE, 0xC0000001);
+  }
+  WaitForPostedMessages();
+  EXPECT_FALSE(program->AnyMessageOpen());  // no dialog, no error report, no early "finished"
+  EXPECT_TRUE(WorkShowing());
+
+  // Its own end, a cancel here, is told once.
+  Click(program->Button("取消"));
+  EXPECT_EQ(program->ReadAndCloseMessage(), kSplitCancelled);
+  WaitForPostedMessages();
+  EXPECT_FALSE(program->AnyMessageOpen());
+  EXPECT_EQ(FilesMatching(folder.Path(), "*"), (std::vector<std::string>{"long.bin", "m.vexl1", "m.vexl2"}));
 }
 
 TEST_F(WorkWindow, ClosingDuringASplitAsksAndCancelsOnlyWhenTold) {
