@@ -7,6 +7,8 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/utf.h"
 #include "main_window_fixture.h"
 
@@ -73,19 +75,25 @@ TEST_F(WorkWindow, ALargeSplitLeavesTheWindowAnsweringAndShowsItsProgress) {
     EXPECT_FALSE(IsWindowEnabled(program->Button(caption))) << caption;
   }
   WaitForProgress();
-  // A probe every 20 ms or so, as a person's clicks and the system's repaints would come; a tight
-  // loop of probes would only compete with the program for the machine. A machine shared with
-  // other work can hold any process back for a moment, so a probe that misses its 100 ms is sent
-  // once more at once: a window kept busy by the copy would miss both.
-  int probes = 0;
-  while (!program->AnyMessageOpen()) {
-    ASSERT_TRUE(program->AnswersWithin(100) || program->AnswersWithin(100))
-        << "the window did not answer within 100 ms, twice, after " << probes << " probes";
-    ++probes;
+  // A probe every 20 ms or so, as a person's clicks and the system's repaints would come, until the
+  // run is over. Each is answered while the run still goes, but for the one on its way when it
+  // ended (the window then makes its message): a window that did the copy itself would answer
+  // none before the copy was done. How soon each answer comes is the machine's business, not the
+  // program's: on a machine shared with other work, a window with nothing to do at all was seen to
+  // wait 190 ms and more for its turn.
+  HWND gauge = Gauge();
+  int answeredWhileRunning = 0;
+  std::set<LRESULT> positions;
+  while (IsWindowVisible(gauge)) {
+    ASSERT_TRUE(program->AnswersWithin(60000)) << "the window did not answer";
+    if (!IsWindowVisible(gauge)) break;
+    ++answeredWhileRunning;
+    positions.insert(SendMessageW(gauge, PBM_GETPOS, 0, 0));
     WaitUntil([] { return false; }, 20);
   }
+  EXPECT_GT(answeredWhileRunning, 0);
+  EXPECT_GE(positions.size(), 2u) << "the progress did not move";
   EXPECT_EQ(program->ReadAndCloseMessage(), kSplitFinished);
-  EXPECT_GT(probes, 0);
   EXPECT_FALSE(WorkShowing());
   EXPECT_TRUE(IsWindowEnabled(program->Button("打开要均分的文件")));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(program->Button("开始分割")) != FALSE; }));
