@@ -53,7 +53,8 @@ void Tfrmmain::AddToMergeList(const std::vector<std::string>& files) {
     const std::vector<std::string> listed = slst1->Items().ToVector();
     std::vector<std::string> following;
     for (std::string& part : FindFollowingParts(ordered.front())) {
-      if (std::none_of(listed.begin(), listed.end(), [&](const std::string& item) { return SameFileName(item, part); })) {
+      if (std::none_of(listed.begin(), listed.end(),
+                       [&](const std::string& item) { return SameFileName(item, part); })) {
         following.push_back(std::move(part));
       }
     }

@@ -200,7 +200,9 @@ class PosixFileSystem final : public FileSystem {
 
 }  // namespace
 
-bool SameFileName(std::string_view a, std::string_view b) { return a == b; }
+bool SameFileName(std::string_view a, std::string_view b) {
+  return a == b;
+}
 
 FileSystem& SystemFileSystem() {
   static PosixFileSystem system;

@@ -220,7 +220,9 @@ class Win32FileSystem final : public FileSystem {
 
 }  // namespace
 
-bool SameFileName(std::string_view a, std::string_view b) { return SameWideName(ToWide(a), ToWide(b)); }
+bool SameFileName(std::string_view a, std::string_view b) {
+  return SameWideName(ToWide(a), ToWide(b));
+}
 
 FileSystem& SystemFileSystem() {
   static Win32FileSystem system;

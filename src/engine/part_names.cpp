@@ -31,8 +31,8 @@ std::vector<PartSet> SetsInOrder(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     const std::optional<PartName> part = ParsePartName(path);
     if (!part) continue;
-    auto set = std::find_if(sets.begin(), sets.end(),
-                            [&](const PartSet& s) { return SameFileName(s.base, part->base); });
+    auto set =
+        std::find_if(sets.begin(), sets.end(), [&](const PartSet& s) { return SameFileName(s.base, part->base); });
     if (set == sets.end()) set = sets.insert(sets.end(), {part->base, {}});
     set->parts.push_back({part->number, path});
   }
@@ -127,8 +127,9 @@ void CheckSet(FileSystem& files, const PartSet& set, std::vector<MergeFinding>& 
       continue;
     }
     if (part.number < highest) {
-      findings.push_back({MergeFindingKind::OutOfOrder, part.path,
-                          FormatText(SPartOutOfOrder, {ExtractFileName(part.path), ExtractFileName(listed.at(highest))})});
+      findings.push_back(
+          {MergeFindingKind::OutOfOrder, part.path,
+           FormatText(SPartOutOfOrder, {ExtractFileName(part.path), ExtractFileName(listed.at(highest))})});
     }
     listed.emplace(part.number, part.path);
     highest = std::max(highest, part.number);

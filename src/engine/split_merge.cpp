@@ -3,12 +3,12 @@
 #include <new>
 #include <numeric>
 
-#include "engine/part_names.h"
-#include "engine/undoable_writes.h"
-#include "engine/work_meter.h"
 #include "base/errors.h"
 #include "base/os_file.h"
 #include "base/path_text.h"
+#include "engine/part_names.h"
+#include "engine/undoable_writes.h"
+#include "engine/work_meter.h"
 
 namespace sundrel {
 
