@@ -288,7 +288,7 @@ void Program::ChooseFilesInFileDialog(const std::string& folder, const std::vect
   ChooseInFileDialog(quoted);
 }
 
-std::string Program::AnswerQuestion(int buttonId) {
+std::string Program::AnswerQuestion(int buttonId, const std::string& screenshotPath) {
   HWND box = nullptr;
   Require(WaitUntil([&] {
             for (HWND window : TopWindowsOf(process_.dwProcessId)) {
@@ -301,6 +301,7 @@ std::string Program::AnswerQuestion(int buttonId) {
             return false;
           }),
           "the question box");
+  if (!screenshotPath.empty()) Screenshot(screenshotPath, box);
   const std::string text = TextOf(GetDlgItem(box, kMessageTextId));
   Click(GetDlgItem(box, buttonId));
   Require(WaitUntil([&] { return !IsWindow(box); }), "the question box to close");

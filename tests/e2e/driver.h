@@ -55,8 +55,9 @@ class Program {
   // The name the save dialog proposes, read from its name box.
   std::string FileDialogName();
 
-  // Waits for the system's question box (yes/no), answers it with the button and gives its text.
-  std::string AnswerQuestion(int buttonId);
+  // Waits for the system's question box (yes/no), answers it with the button and gives its text;
+  // with a path, saves a picture of the box first.
+  std::string AnswerQuestion(int buttonId, const std::string& screenshotPath = "");
 
   // Reads the text of the program's simple message (Ctrl+C layout) and presses its OK button;
   // saves a picture of it first when a path is given.

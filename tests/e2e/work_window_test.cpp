@@ -262,7 +262,7 @@ TEST_F(WorkWindow, AListThatCannotBeOneSplitInOrderAsksBeforeTheMerge) {
   AddToList(folder.Path(), {"g.vexl4", "g.vexl1", "g.vexl2"});
   AddToList(folder.Path(), {"g.vexl2"});
   Click(program->Button("开始合并"));
-  EXPECT_EQ(program->AnswerQuestion(IDCANCEL),
+  EXPECT_EQ(program->AnswerQuestion(IDCANCEL, Screenshots("question-merge-findings.png")),
             "合并前发现以下问题：\n局部文件 g.vexl2 列出了不止一次\n缺少局部文件 g.vexl3\n\n"
             "是否仍按列表顺序合并？选择“取消”则不合并。");
   EXPECT_FALSE(program->AnyMessageOpen());  // no save dialog follows
@@ -283,7 +283,7 @@ TEST_F(WorkWindow, ASplitIntoFewerPartsAsksAboutTheEarlierHigherParts) {
     for (int k = 1; k <= 5; ++k) WriteFileBytes(folder.File(std::string("f.bin.vexl") + std::to_string(k)), "old");
     TypeInto(CountEdit(), "3");
     Click(program->Button("开始分割"));
-    EXPECT_EQ(program->AnswerQuestion(test.answer),
+    EXPECT_EQ(program->AnswerQuestion(test.answer, Screenshots("question-higher-parts.png")),
               "这个文件夹里有以前分割留下的局部文件 f.bin.vexl4 至 f.bin.vexl5，是否删除它们？\n"
               "“是”删除，“否”保留，“取消”不分割。");
     if (test.message != nullptr) {
