@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "base/utf.h"
 #include "controls/control_skin.h"
@@ -112,7 +111,7 @@ void TacComboBoxWnd::PaintButtonOnWindow() {
 void TacComboBoxWnd::PrepareCache() {
   SkinData()->BGChanged = true;
   if (SimpleStyle()) {
-    PrepareBackground(ForDialog, EditPartHeight());
+    PrepareBackground(ForDialog(), EditPartHeight());
   } else {
     SendSkinCommand(Window(), SMC_PREPARE_CACHE);
   }
@@ -174,11 +173,10 @@ void TacComboBoxWnd::Print(HDC dc) {
 }
 
 void TacComboBoxWnd::MakeListHandler() {
-  const bool wasCreating = std::exchange(CreatingDialogChildren(), ForDialog);
   ListHandler = std::make_unique<TacComboListWnd>(ListWindow, "EDIT", SkinManager(), nullptr);
   ListHandler->SimpleCombo = SimpleStyle();
-  ListHandler->Create(SendMessageW(Window(), CB_GETCOUNT, 0, 0) > 0);
-  CreatingDialogChildren() = wasCreating;
+  // The list lives where its combo box does.
+  ListHandler->Create(SendMessageW(Window(), CB_GETCOUNT, 0, 0) > 0, Host());
 }
 
 void TacComboBoxWnd::AnswerListColors(TMessage& message) {
@@ -187,7 +185,7 @@ void TacComboBoxWnd::AnswerListColors(TMessage& message) {
     // A simple combo box's list is a child of the dialog, which may have skinned it already.
     if (TacMainWnd::Find(ListWindow) == nullptr) MakeListHandler();
   }
-  if (ForDialog || TacMainWnd::Find(ListWindow) == nullptr) return;
+  if (ForDialog() || TacMainWnd::Find(ListWindow) == nullptr) return;
   const LRESULT index = SendSkinCommand(ListWindow, SMC_GET_SKIN_INDEX) - 1;
   const TsSkinManager* manager = SkinManager();
   if (!manager->IsValidSkinIndex(static_cast<int>(index))) return;

@@ -28,7 +28,7 @@ TacComboListWnd::~TacComboListWnd() {
 }
 
 void TacComboListWnd::PaintListFrame() {
-  PaintFrame(kListBorder, !ForDialog);
+  PaintFrame(kListBorder, !ForDialog());
   if (SimpleCombo && !Detached) PaintStripBelowList();
 }
 
@@ -65,7 +65,7 @@ void TacComboListWnd::Print(TMessage& message, const TPassOn& passOn) {
   UpdateGeometry();
   TsCommonData& data = *SkinData();
   if (!ParamsApplied) ApplySkinParams();
-  PrepareBackground(ForDialog);
+  PrepareBackground(ForDialog());
   TBitmap* cache = data.CacheBmp();
   // While the list is dropped or its bar pressed, the native frame stays as the list drew it.
   if (ScrollTracking().PressPortion == spNone && !ListShown && cache != nullptr && cache->Handle() != nullptr) {

@@ -99,12 +99,12 @@ void TacGroupBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       }
       break;
     case WM_NCPAINT:
-      if (!ForDialog) return;
+      if (!ForDialog()) return;
       TacMainWnd::WndProc(message, passOn);
       if (!Detached && IsWindowVisible(Window())) PaintOnWindow();
       return;
     case WM_PAINT:
-      if (ForDialog) {
+      if (ForDialog()) {
         // The native group box would draw its own frame: the skinned one goes back on top.
         TacMainWnd::WndProc(message, passOn);
         if (!Detached && IsWindowVisible(Window())) PaintOnWindow();

@@ -46,7 +46,7 @@ void TacListViewWnd::RestoreNativeParams() {
 void TacListViewWnd::ApplySkinParams() {
   TacEditWnd::ApplySkinParams();
   const TsGeneralData* section = SkinData()->Section();
-  const bool plain = ForDialog || section == nullptr;
+  const bool plain = ForDialog() || section == nullptr;
   const TColor back = ColorToRGB(plain ? clWindow : section->Color);
   const TColor text = ColorToRGB(plain ? clWindowText : section->FontColor[0]);
   const HWND window = Window();

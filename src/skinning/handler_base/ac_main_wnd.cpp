@@ -27,11 +27,6 @@ void FreeParked() {
 
 }  // namespace
 
-bool& CreatingDialogChildren() {
-  static bool creating = false;
-  return creating;
-}
-
 TacMainWnd::TacMainWnd(HWND window, const std::string& sectionName, TsSkinManager* manager, TsCommonData* skinData)
     : window_(window), skinData_(skinData), skinManager_(manager) {
   FreeParked();
@@ -67,12 +62,12 @@ TControl* TacMainWnd::OwnerControl() const {
   return skinData_ != nullptr ? skinData_->OwnerControl() : nullptr;
 }
 
-void TacMainWnd::Create(bool refreshFrame) {
+void TacMainWnd::Create(bool refreshFrame, TacHandlerHost host) {
   if (skinData_->SkinSection() != "DIALOG") {
     SwitchOffWindowTheme(window_);
     themeSwitchedOff_ = true;
   }
-  ForDialog = CreatingDialogChildren();
+  host_ = host;
   SaveNativeParams();
   ParamsApplied = false;
   ReadCaption();

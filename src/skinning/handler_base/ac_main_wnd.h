@@ -32,9 +32,9 @@ class TsSkinManager;
 // The property that names a window's handler.
 inline constexpr wchar_t kHandlerProperty[] = L"ACSBSC";
 
-// The flag that automatic skinning raises while it makes the handlers of a system dialog's
-// children; a handler made meanwhile has ForDialog set.
-bool& CreatingDialogChildren();
+// Where the window a handler takes over lives: a control of the program, or a control of a system
+// dialog, which keeps the system's field colours under the skin (ForDialog).
+enum class TacHandlerHost { Control, SystemDialog };
 
 class TacMainWnd : public TWindowHandler {
  public:
@@ -45,7 +45,7 @@ class TacMainWnd : public TWindowHandler {
   ~TacMainWnd() override;
 
   // Attaches; with refreshFrame a scroll-bearing handler has the frame calculated again at once.
-  void Create(bool refreshFrame);
+  void Create(bool refreshFrame, TacHandlerHost host = TacHandlerHost::Control);
   // Removes the interception and the property and gives the window its native look back; with
   // refreshFrame the frame is calculated anew, otherwise only repainted. Does nothing when done.
   void Detach(bool refreshFrame);
@@ -76,7 +76,9 @@ class TacMainWnd : public TWindowHandler {
   // Skin data present, with a manager whose skin is active, and a section that exists.
   bool Skinned() const;
 
-  bool ForDialog = false;
+  // The window is a control of a system dialog.
+  bool ForDialog() const { return host_ == TacHandlerHost::SystemDialog; }
+  TacHandlerHost Host() const { return host_; }
   std::string Caption;
   RECT WindowRect{};
   SIZE Size{};
@@ -117,6 +119,7 @@ class TacMainWnd : public TWindowHandler {
   void WindowGoing();
 
   HWND window_;
+  TacHandlerHost host_ = TacHandlerHost::Control;
   std::unique_ptr<TsCommonData> ownSkinData_;
   TsCommonData* skinData_;
   TsSkinManager* skinManager_;

@@ -55,7 +55,7 @@ void TacEditWnd::ApplySkinParams() {
       data.Updating = updating;
     }
   } else {
-    OwnColor = ForDialog || section == nullptr ? clWindow : section->Color;
+    OwnColor = ForDialog() || section == nullptr ? clWindow : section->Color;
     OwnFocusColor = 0;
   }
   data.BGChanged = true;
@@ -74,7 +74,7 @@ void TacEditWnd::PaintFrame(int ringWidth, bool cornerPixels) {
   TsCommonData& data = *SkinData();
   if (data.BGChanged) {
     if (!ParamsApplied) ApplySkinParams();
-    PrepareBackground(ForDialog);
+    PrepareBackground(ForDialog());
     if (cornerPixels) PaintCornerPixels(0);
   }
   TBitmap* cache = data.CacheBmp();
@@ -92,8 +92,8 @@ void TacEditWnd::Print(TMessage& message, const TPassOn& passOn) {
   data.BGChanged = true;
   if (!ParamsApplied) ApplySkinParams();
   UpdateGeometry();
-  PrepareBackground(ForDialog);
-  if (!ForDialog) PaintCornerPixels(0);
+  PrepareBackground(ForDialog());
+  if (!ForDialog()) PaintCornerPixels(0);
   if (TBitmap* cache = data.CacheBmp(); cache != nullptr && cache->Handle() != nullptr) {
     CopyFrameStrips(dc, 0, 0, Size.cx, Size.cy, cache->Canvas().Handle(), 0, 0, Edges.Left);
   }
@@ -123,7 +123,7 @@ bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
           message.Result = 1;
           return true;
         case SMC_PREPARE_CACHE:
-          PrepareBackground(ForDialog);
+          PrepareBackground(ForDialog());
           PaintCornerPixels(0);
           return true;
         case SMC_GET_SKIN_INDEX:

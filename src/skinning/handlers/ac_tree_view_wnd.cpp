@@ -36,10 +36,10 @@ void TacTreeViewWnd::ApplySkinParams() {
   const TsGeneralData* section = SkinData()->Section();
   if (section == nullptr) return;
   TControl* control = OwnerControl();
-  if (!ForDialog && control != nullptr && control->Font().Color() != section->HotFontColor[0]) {
+  if (!ForDialog() && control != nullptr && control->Font().Color() != section->HotFontColor[0]) {
     control->Font().SetColor(section->HotFontColor[0]);
   }
-  const TColor background = ColorToRGB(ForDialog ? clWindow : section->HotColor);
+  const TColor background = ColorToRGB(ForDialog() ? clWindow : section->HotColor);
   if (control == nullptr || ColorToRGB(control->Color()) != background) {
     SendMessageW(Window(), TVM_SETBKCOLOR, 0, static_cast<LPARAM>(background));
   }
@@ -47,9 +47,9 @@ void TacTreeViewWnd::ApplySkinParams() {
 
 void TacTreeViewWnd::EraseBackground(TMessage& message) {
   TsCommonData& data = *SkinData();
-  if (data.BGChanged) PrepareBackground(ForDialog);
+  if (data.BGChanged) PrepareBackground(ForDialog());
   const TsGeneralData* section = data.Section();
-  const TColor fill = ColorToRGB(ForDialog || section == nullptr ? clWindow : section->HotColor);
+  const TColor fill = ColorToRGB(ForDialog() || section == nullptr ? clWindow : section->HotColor);
   RECT client{};
   GetClientRect(Window(), &client);
   const UniqueBrush brush(CreateSolidBrush(fill));

@@ -62,7 +62,7 @@ TEST_F(FileDialogFrame, TheOpenDialogsControlsCarryTheirHandlers) {
     }
     for (HWND control : {GetDlgItem(window, IDOK), NameBox(window), list}) {
       SCOPED_TRACE(ClassNameOf(control));
-      EXPECT_TRUE(TacMainWnd::Find(control)->ForDialog);
+      EXPECT_TRUE(TacMainWnd::Find(control)->ForDialog());
     }
     Cancel(window);
   });
