@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/program_skinning.h"
 #include "app/umain.h"
 #include "framework/message_form.h"
 #include "provider_fixture.h"
@@ -106,6 +107,7 @@ TEST_F(FramePixels, TheMainAndMessageWindowsShowTheSkinsFrame) {
       EXPECT_GT(ExpectGlyphCell(form->Handle(), button, 0), 10);
     }
   };
+  const TRemovalToken programSkinning = InstallSkinning();
   auto* main = application->CreateForm<Tfrmmain>();
   ASSERT_TRUE(ShowSkinned(*main));
   SetCursorPos(0, 0);

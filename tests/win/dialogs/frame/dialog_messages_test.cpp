@@ -11,11 +11,10 @@
 
 #include "controls/s_common_data.h"
 #include "dialog_frame_fixture.h"
-#include "skin_manager/menu_painter_link_win32.h"
 #include "skin_manager/skin_command_win32.h"
 #include "skinning/auto/ac_provider.h"
 #include "skinning/dialog_frame/ac_dialog_wnd.h"
-#include "skinning/menus/s_skinable_menus.h"
+#include "skinning/menus/skinned_menus.h"
 #include "skinning/provider/frame_geometry.h"
 
 namespace sundrel {
@@ -51,11 +50,7 @@ class DialogMessages : public DialogFrameTest {
  protected:
   void SetUp() override {
     // The skin paints popup menus, as in the program: the manager made next gets the painter.
-    // Set here rather than by the program's registration, which would hold for every test here.
-    previousPainterFactory = MenuPainterFactory();
-    SetMenuPainterFactory([](TsSkinManager& manager) -> std::unique_ptr<TacMenuPainterLink> {
-      return std::make_unique<TsSkinableMenus>(manager);
-    });
+    skinnedMenus = SkinPopupMenus();
     DialogFrameTest::SetUp();
     TDialogTemplate dialogTemplate{};
     dialogTemplate.Head.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_MINIMIZEBOX | WS_VISIBLE;
@@ -73,7 +68,7 @@ class DialogMessages : public DialogFrameTest {
   void TearDown() override {
     if (IsWindow(dialog)) DestroyWindow(dialog);
     DialogFrameTest::TearDown();
-    SetMenuPainterFactory(previousPainterFactory);
+    skinnedMenus.Remove();
   }
 
   // The top strip of the window on the screen, down to the client area.
@@ -100,7 +95,7 @@ class DialogMessages : public DialogFrameTest {
     ADD_FAILURE() << "no button " << hitCode;
     return {};
   }
-  TMenuPainterFactory previousPainterFactory = nullptr;
+  TRemovalToken skinnedMenus;
   HWND dialog = nullptr;
   TacDialogWnd* frame = nullptr;
 };
