@@ -97,11 +97,7 @@ void TacBtnWnd::SetHover(bool hot) {
   SendMessageW(Window(), WM_PAINT, 0, 0);
 }
 
-void TacBtnWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacBtnWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const HWND window = Window();
   switch (message.Msg) {
     case SM_SKINCMD:
@@ -155,7 +151,7 @@ void TacBtnWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       break;
   }
   const UINT msg = message.Msg;
-  TacMainWnd::WndProc(message, passOn);
+  TacMainWnd::SkinnedWndProc(message, passOn);
   if (msg == WM_MOUSEMOVE && !Detached && IsWindowEnabled(window)) {
     POINT cursor{};
     GetCursorPos(&cursor);

@@ -67,11 +67,7 @@ void TacCheckBoxWnd::Paint(HDC given) {
   ShowCache(*this, given);
 }
 
-void TacCheckBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacCheckBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const HWND window = Window();
   const UINT msg = message.Msg;
   switch (msg) {
@@ -93,7 +89,7 @@ void TacCheckBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     case SM_SKINCMD:
       if (const int code = SkinCommandCode(message.WParam); code == SMC_MOUSE_ENTER || code == SMC_MOUSE_LEAVE) {
         SkinData()->BGChanged = true;
-        TacMainWnd::WndProc(message, passOn);
+        TacMainWnd::SkinnedWndProc(message, passOn);
         SendMessageW(window, WM_PAINT, 0, 0);
         return;
       }
@@ -101,7 +97,7 @@ void TacCheckBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
+  TacMainWnd::SkinnedWndProc(message, passOn);
   if (Detached) return;
   if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS || (msg == WM_KEYDOWN && message.WParam == VK_SPACE) ||
       msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) {

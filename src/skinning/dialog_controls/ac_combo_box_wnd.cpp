@@ -200,23 +200,19 @@ void TacComboBoxWnd::AnswerListColors(TMessage& message) {
   message.Result = reinterpret_cast<LRESULT>(listBrush_.get());
 }
 
-void TacComboBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacEditWnd::WndProc(message, passOn);
-    return;
-  }
+void TacComboBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_LBUTTONUP:
-      TacEditWnd::WndProc(message, passOn);
+      TacEditWnd::SkinnedWndProc(message, passOn);
       if (!Detached) PaintButtonOnWindow();
       return;
     case SM_SKINCMD:
       if (const int code = SkinCommandCode(message.WParam); code == SMC_MOUSE_ENTER || code == SMC_MOUSE_LEAVE) {
         SkinData()->Hot = code == SMC_MOUSE_ENTER;
-        TacEditWnd::WndProc(message, passOn);
+        TacEditWnd::SkinnedWndProc(message, passOn);
         if (!Detached) PaintButtonOnWindow();
         return;
       }
@@ -241,13 +237,13 @@ void TacComboBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       }
       break;
     case WM_CTLCOLORLISTBOX:
-      TacEditWnd::WndProc(message, passOn);
+      TacEditWnd::SkinnedWndProc(message, passOn);
       if (!Detached) AnswerListColors(message);
       return;
     default:
       break;
   }
-  TacEditWnd::WndProc(message, passOn);
+  TacEditWnd::SkinnedWndProc(message, passOn);
   if (msg == WM_NCCALCSIZE && !Detached) Edges.Left = kComboBorder;
 }
 

@@ -74,11 +74,7 @@ void TacComboListWnd::Print(TMessage& message, const TPassOn& passOn) {
   PaintBars(dc);
 }
 
-void TacComboListWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacEditWnd::WndProc(message, passOn);
-    return;
-  }
+void TacComboListWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case kListShown:
@@ -117,7 +113,7 @@ void TacComboListWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacEditWnd::WndProc(message, passOn);
+  TacEditWnd::SkinnedWndProc(message, passOn);
   if (msg == WM_WINDOWPOSCHANGED && !Detached) RefreshBars(true);
 }
 

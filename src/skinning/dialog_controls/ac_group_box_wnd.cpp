@@ -79,11 +79,7 @@ void TacGroupBoxWnd::PaintOnWindow() {
   PaintInto(dc.get());
 }
 
-void TacGroupBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacGroupBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   switch (message.Msg) {
     case WM_SIZE:
       SkinData()->BGChanged = true;
@@ -100,13 +96,13 @@ void TacGroupBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       break;
     case WM_NCPAINT:
       if (!ForDialog()) return;
-      TacMainWnd::WndProc(message, passOn);
+      TacMainWnd::SkinnedWndProc(message, passOn);
       if (!Detached && IsWindowVisible(Window())) PaintOnWindow();
       return;
     case WM_PAINT:
       if (ForDialog()) {
         // The native group box would draw its own frame: the skinned one goes back on top.
-        TacMainWnd::WndProc(message, passOn);
+        TacMainWnd::SkinnedWndProc(message, passOn);
         if (!Detached && IsWindowVisible(Window())) PaintOnWindow();
         return;
       }
@@ -120,7 +116,7 @@ void TacGroupBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
+  TacMainWnd::SkinnedWndProc(message, passOn);
 }
 
 }  // namespace sundrel

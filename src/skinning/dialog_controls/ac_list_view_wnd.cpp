@@ -197,11 +197,7 @@ void TacListViewWnd::FollowThumb(int position) {
   RefreshBars(true);
 }
 
-void TacListViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacEditWnd::WndProc(message, passOn);
-    return;
-  }
+void TacListViewWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case WM_PARENTNOTIFY:
@@ -225,7 +221,7 @@ void TacListViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       break;
     case SM_SKINCMD:
       if (SkinCommandCode(message.WParam) == SMC_REFRESH) {
-        TacEditWnd::WndProc(message, passOn);
+        TacEditWnd::SkinnedWndProc(message, passOn);
         RepaintHeader();
         return;
       }
@@ -233,7 +229,7 @@ void TacListViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacEditWnd::WndProc(message, passOn);
+  TacEditWnd::SkinnedWndProc(message, passOn);
   if (Detached) return;
   if (msg == WM_STYLECHANGED || msg == LVM_ARRANGE || msg == LVM_INSERTITEMA || msg == LVM_INSERTITEMW) {
     RefreshBars(true);

@@ -49,17 +49,13 @@ void TacSpinWnd::Paint() {
   SkinData()->BGChanged = false;
 }
 
-void TacSpinWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacSpinWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       MouseDown = msg == WM_LBUTTONDOWN;
-      TacMainWnd::WndProc(message, passOn);
+      TacMainWnd::SkinnedWndProc(message, passOn);
       if (!Detached) InvalidateRect(Window(), nullptr, FALSE);
       return;
     case WM_ERASEBKGND:
@@ -74,7 +70,7 @@ void TacSpinWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
+  TacMainWnd::SkinnedWndProc(message, passOn);
   if (msg == WM_MOUSEMOVE && !Detached) InvalidateRect(Window(), nullptr, FALSE);
 }
 

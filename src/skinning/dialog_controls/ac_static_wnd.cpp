@@ -50,11 +50,7 @@ void TacStaticWnd::Paint(HDC given, const TPassOn& passOn) {
   });
 }
 
-void TacStaticWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacStaticWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const HWND window = Window();
   switch (message.Msg) {
     case WM_ENABLE:
@@ -66,7 +62,7 @@ void TacStaticWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     case WM_UPDATEUISTATE:
       if (!IsWindowVisible(window)) break;
       SendMessageW(window, WM_SETREDRAW, FALSE, 0);
-      TacMainWnd::WndProc(message, passOn);
+      TacMainWnd::SkinnedWndProc(message, passOn);
       SendMessageW(window, WM_SETREDRAW, TRUE, 0);
       return;
     case WM_ERASEBKGND:
@@ -87,7 +83,7 @@ void TacStaticWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
+  TacMainWnd::SkinnedWndProc(message, passOn);
 }
 
 }  // namespace sundrel

@@ -132,17 +132,13 @@ void TacToolBarWnd::Paint(HDC dc) {
   BitBlt(dc, 0, 0, InnerRect.right, InnerRect.bottom, picture.Canvas().Handle(), ToolBorder, ToolBorder, SRCCOPY);
 }
 
-void TacToolBarWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacToolBarWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case WM_SIZE:
     case WM_WINDOWPOSCHANGED:
       SkinData()->BGChanged = true;
-      TacMainWnd::WndProc(message, passOn);
+      TacMainWnd::SkinnedWndProc(message, passOn);
       if (!Detached) PaintFrame();
       return;
     case WM_ERASEBKGND:
@@ -166,7 +162,7 @@ void TacToolBarWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
+  TacMainWnd::SkinnedWndProc(message, passOn);
   if (Detached) return;
   // The hot button follows the mouse.
   if (msg == WM_MOUSEMOVE || msg == WM_MOUSELEAVE || msg == WM_LBUTTONUP) InvalidateRect(Window(), nullptr, FALSE);

@@ -178,7 +178,7 @@ void TacDialogWnd::WithoutSystemDrawing(TMessage& message, const TPassOn& passOn
 void TacDialogWnd::ControlsChanged(TMessage& message, const TPassOn& passOn) {
   {
     TRedrawOff redrawOff(Window());
-    TacScrollWnd::WndProc(message, passOn);
+    TacScrollWnd::SkinnedWndProc(message, passOn);
     if (Detached) return;
     ScanChildren();
   }
@@ -196,13 +196,16 @@ void TacDialogWnd::Activated(TMessage& message, const TPassOn& passOn) {
   systemMenu_->UpdateItems();
 }
 
-void TacDialogWnd::WndProc(TMessage& message, const TPassOn& passOn) {
+// The dialog answers the skin commands meant for it whenever its manager's skin is active, also
+// while its own section is missing.
+void TacDialogWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (message.Msg == SM_SKINCMD && ManagerActive() && HandleSkinCommand(message, passOn)) return;
+  TacScrollWnd::UnskinnedWndProc(message, passOn);
+}
+
+void TacDialogWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   if (message.Msg == SM_SKINCMD) {
-    if (!ManagerActive() || !HandleSkinCommand(message, passOn)) TacScrollWnd::WndProc(message, passOn);
-    return;
-  }
-  if (!Skinned()) {
-    TacScrollWnd::WndProc(message, passOn);
+    if (!HandleSkinCommand(message, passOn)) TacScrollWnd::SkinnedWndProc(message, passOn);
     return;
   }
   if (HandleMouse(message, passOn)) return;
@@ -276,7 +279,7 @@ void TacDialogWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacScrollWnd::WndProc(message, passOn);
+  TacScrollWnd::SkinnedWndProc(message, passOn);
 }
 
 }  // namespace sundrel

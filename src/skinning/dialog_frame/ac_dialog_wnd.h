@@ -49,7 +49,8 @@ class TacDialogWnd : public TacScrollWnd, public TacTitleBarMouse {
   TacSystemMenu& SystemMenu() { return *systemMenu_; }
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
+  void UnskinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   bool HandleSkinCommand(TMessage& message, const TPassOn& passOn);

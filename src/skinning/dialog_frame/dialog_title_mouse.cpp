@@ -32,7 +32,7 @@ int TacDialogWnd::TitleHitTest(POINT screen) {
 }
 
 void TacDialogWnd::SystemHitTest(TMessage& message, const TPassOn& passOn) {
-  TacScrollWnd::WndProc(message, passOn);
+  TacScrollWnd::SkinnedWndProc(message, passOn);
 }
 
 void TacDialogWnd::UpdateSystemMenu() {

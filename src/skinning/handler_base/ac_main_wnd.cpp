@@ -196,6 +196,22 @@ bool TacMainWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
 }
 
 void TacMainWnd::WndProc(TMessage& message, const TPassOn& passOn) {
+  if (!Detached && Skinned()) {
+    SkinnedWndProc(message, passOn);
+  } else {
+    UnskinnedWndProc(message, passOn);
+  }
+}
+
+void TacMainWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  HandleBaseMessage(message, passOn);
+}
+
+void TacMainWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  HandleBaseMessage(message, passOn);
+}
+
+void TacMainWnd::HandleBaseMessage(TMessage& message, const TPassOn& passOn) {
   switch (message.Msg) {
     case WM_DESTROY:
     case WM_NCDESTROY:

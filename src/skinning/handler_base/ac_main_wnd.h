@@ -103,7 +103,19 @@ class TacMainWnd : public TWindowHandler {
   // destructor, so that its own override is the one that runs.
   void Retire();
 
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  // Every message of the window: the handler's own SkinnedWndProc while it is attached and
+  // skinned, UnskinnedWndProc otherwise. Handlers never check that themselves.
+  void WndProc(TMessage& message, const TPassOn& passOn) final;
+  // The handler's own routine. What a handler leaves it hands to its base class's routine, down to
+  // this one: the base's handling (HandleBaseMessage).
+  virtual void SkinnedWndProc(TMessage& message, const TPassOn& passOn);
+  // While detached or not skinned. The base's handling here too; scroll-bearing handlers keep out
+  // of the way (ac_scroll_wnd.h).
+  virtual void UnskinnedWndProc(TMessage& message, const TPassOn& passOn);
+  // What every handler does: lets go of the window when it goes, keeps the system from drawing
+  // focus cues, prints through its own painting, follows the caption, the size and the hover,
+  // and answers the common skin commands while its manager's skin is active.
+  void HandleBaseMessage(TMessage& message, const TPassOn& passOn);
   // The base's skin commands; answers whether the message is handled fully.
   bool HandleSkinCommand(TMessage& message, const TPassOn& passOn);
   // Makes the window the manager's hovered control.

@@ -5,16 +5,12 @@
 
 namespace sundrel {
 
-void TacBaseWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacScrollWnd::WndProc(message, passOn);
-    return;
-  }
+void TacBaseWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case SM_SKINCMD:
       if (SkinCommandCode(message.WParam) == SMC_REFRESH && message.LParam == reinterpret_cast<LPARAM>(SkinManager())) {
-        TacScrollWnd::WndProc(message, passOn);
+        TacScrollWnd::SkinnedWndProc(message, passOn);
         if (!Detached && IsWindowVisible(Window())) SendMessageW(Window(), WM_NCPAINT, 0, 0);
         return;
       }
@@ -29,7 +25,7 @@ void TacBaseWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacScrollWnd::WndProc(message, passOn);
+  TacScrollWnd::SkinnedWndProc(message, passOn);
   if (Detached) return;
   switch (msg) {
     case WM_SIZE:

@@ -12,7 +12,7 @@ class TacBaseWnd : public TacScrollWnd {
   using TacScrollWnd::TacScrollWnd;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 };
 
 class TacEditWnd : public TacBaseWnd {
@@ -29,7 +29,7 @@ class TacEditWnd : public TacBaseWnd {
   TColor OwnFocusColor = 0;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
   // Answers whether the message was handled fully.
   bool HandleEditMessage(TMessage& message, const TPassOn& passOn);
   void AfterEditMessage(UINT msg);
@@ -52,7 +52,7 @@ class TacTreeViewWnd : public TacEditWnd {
   void ApplySkinParams() override;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   void EraseBackground(TMessage& message);

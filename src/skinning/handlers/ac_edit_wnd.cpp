@@ -108,7 +108,7 @@ void TacEditWnd::Print(TMessage& message, const TPassOn& passOn) {
     SendMessageW(Window(), WM_PAINT, message.WParam, 0);
     SendMessageW(Window(), WM_PRINTCLIENT, message.WParam, PRF_CLIENT | PRF_ERASEBKGND);
   }
-  if (!Detached) TacBaseWnd::WndProc(message, passOn);
+  if (!Detached) TacBaseWnd::SkinnedWndProc(message, passOn);
 }
 
 bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
@@ -182,14 +182,10 @@ void TacEditWnd::AfterEditMessage(UINT msg) {
   }
 }
 
-void TacEditWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacBaseWnd::WndProc(message, passOn);
-    return;
-  }
+void TacEditWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   if (HandleEditMessage(message, passOn)) return;
-  TacBaseWnd::WndProc(message, passOn);
+  TacBaseWnd::SkinnedWndProc(message, passOn);
   if (Detached) return;
   AfterEditMessage(msg);
   // A list box that changes its bar (selecting, deleting) draws the native one straight into its

@@ -62,17 +62,13 @@ void TacTreeViewWnd::EraseBackground(TMessage& message) {
   message.Result = 0;
 }
 
-void TacTreeViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacEditWnd::WndProc(message, passOn);
-    return;
-  }
+void TacTreeViewWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   if (message.Msg == WM_ERASEBKGND && !SkinData()->Updating) {
     EraseBackground(message);
     return;
   }
   const UINT msg = message.Msg;
-  TacEditWnd::WndProc(message, passOn);
+  TacEditWnd::SkinnedWndProc(message, passOn);
   if (Detached) return;
   if (msg == WM_LBUTTONUP && GetCapture() == Window()) ReleaseCapture();
   // Under Wine a tree that sets its bars (changed or not) has the native one drawn straight into

@@ -249,21 +249,28 @@ bool TacScrollWnd::HandleScrollMessage(TMessage& message, const TPassOn& passOn)
   }
 }
 
-void TacScrollWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  switch (message.Msg) {
-    case WM_DESTROY:
-    case WM_NCDESTROY:
-    case WM_UPDATEUISTATE:
-    case WM_SETTEXT:
-      TacMainWnd::WndProc(message, passOn);
-      return;
-    default:
-      break;
+namespace {
+
+// The messages about the window's life and caption, which the base handles whatever the skin.
+bool IsLifeOrCaptionMessage(UINT msg) {
+  return msg == WM_DESTROY || msg == WM_NCDESTROY || msg == WM_UPDATEUISTATE || msg == WM_SETTEXT;
+}
+
+}  // namespace
+
+void TacScrollWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (IsLifeOrCaptionMessage(message.Msg)) {
+    HandleBaseMessage(message, passOn);
+    return;
   }
   // A detached handler that still hears a message keeps out of the way.
   if (Detached) return;
-  if (!Skinned()) {
-    passOn(message);
+  passOn(message);
+}
+
+void TacScrollWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (IsLifeOrCaptionMessage(message.Msg)) {
+    HandleBaseMessage(message, passOn);
     return;
   }
   if (HandleScrollMessage(message, passOn)) return;

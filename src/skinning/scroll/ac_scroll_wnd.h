@@ -48,7 +48,8 @@ class TacScrollWnd : public TacMainWnd {
  protected:
   void BeforeAttach() override;
   void AfterDetach() override;
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
+  void UnskinnedWndProc(TMessage& message, const TPassOn& passOn) override;
   // The skinned handling; answers whether the message was handled fully (not passed on).
   bool HandleScrollMessage(TMessage& message, const TPassOn& passOn);
   // The bar's window is enabled, and so is the control that owns the skin data.
