@@ -94,7 +94,7 @@ void TacBtnWnd::SetHover(bool hot) {
   if (SkinData()->Hot == hot) return;
   SkinData()->Hot = hot;
   SkinData()->BGChanged = true;
-  SendMessageW(Window(), WM_PAINT, 0, 0);
+  RepaintNow();
 }
 
 void TacBtnWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
@@ -115,7 +115,7 @@ void TacBtnWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
           section != nullptr && (section->Transparency > 0 || (section->HotTransparency > 0 && SkinData()->Hot))) {
         passOn(message);
         SkinData()->BGChanged = true;
-        SendMessageW(window, WM_PAINT, 0, 0);
+        RepaintNow();
         return;
       }
       break;

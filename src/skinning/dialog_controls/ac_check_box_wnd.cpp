@@ -90,7 +90,7 @@ void TacCheckBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       if (const int code = SkinCommandCode(message.WParam); code == SMC_MOUSE_ENTER || code == SMC_MOUSE_LEAVE) {
         SkinData()->BGChanged = true;
         TacMainWnd::SkinnedWndProc(message, passOn);
-        SendMessageW(window, WM_PAINT, 0, 0);
+        RepaintNow();
         return;
       }
       break;
@@ -101,7 +101,7 @@ void TacCheckBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   if (Detached) return;
   if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS || (msg == WM_KEYDOWN && message.WParam == VK_SPACE) ||
       msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) {
-    SendMessageW(window, WM_PAINT, 0, 0);
+    RepaintNow();
   } else if (msg == WM_NCHITTEST) {
     TrackHover();
   }

@@ -22,7 +22,7 @@ void PassOnRedrawGuarded(TacMainWnd& handler, TMessage& message, const TPassOn& 
   SendMessageW(window, WM_SETREDRAW, TRUE, 0);
   if (handler.Detached) return;
   handler.SkinData()->BGChanged = true;
-  SendMessageW(window, WM_PAINT, 0, 0);
+  handler.RepaintNow();
 }
 
 void ReplaceKeyColor(const TacPixels& pixels, TColor color) {

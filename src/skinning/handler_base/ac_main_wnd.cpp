@@ -139,6 +139,10 @@ void TacMainWnd::WindowGoing() {
   Detached = true;
 }
 
+void TacMainWnd::RepaintNow() const {
+  SendMessageW(window_, WM_PAINT, 0, 0);
+}
+
 void TacMainWnd::ReadCaption() {
   const int length = GetWindowTextLengthW(window_);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
@@ -165,7 +169,7 @@ bool TacMainWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
     case SMC_REFRESH:
       if (!own) return false;
       skinData_->UpdateIndexes();
-      SendMessageW(window_, WM_PAINT, 0, 0);
+      RepaintNow();
       return true;
     case SMC_GET_CACHE:
     case SMC_GET_APPLICATION:

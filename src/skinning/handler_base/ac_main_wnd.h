@@ -69,6 +69,9 @@ class TacMainWnd : public TWindowHandler {
   void PaintCornerPixels(int state);
 
   HWND Window() const { return window_; }
+  // Paints the window at once through the handler's own painting: WM_PAINT sent without a device
+  // context, which the handlers answer from their cache.
+  void RepaintNow() const;
   TsCommonData* SkinData() const { return skinData_; }
   TsSkinManager* SkinManager() const;
   // The framework control whose skin data this is, or none.
