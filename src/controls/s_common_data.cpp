@@ -58,7 +58,7 @@ int TsCommonData::Transparency() const {
 }
 
 void TsCommonData::UpdateIndexes() {
-  BGChanged = true;
+  MarkPictureStale();
   const TsSkinManager* manager = GetSkinManager();
   SkinIndex = manager != nullptr ? manager->GetSkinIndex(skinSection_) : -1;
   if (SkinIndex < 0) {
@@ -147,7 +147,7 @@ void TsCommonData::Loaded() {
 
 void TsCommonData::Invalidate() {
   if (OwnerLoading() || OwnerDestroying()) return;
-  BGChanged = true;
+  MarkPictureStale();
   if (CanRepaint(ownerControl_) && ownerControl_->Visible()) ownerControl_->Invalidate();
 }
 

@@ -72,6 +72,11 @@ class TsCommonData : public TPersistent {
   bool MustRebuild() const;
   void BeginUpdate();
   void EndUpdate();
+  // The cache picture must be painted anew before it is shown (the owner, its background or its
+  // state changed); a fresh picture is current until then.
+  bool PictureStale() const { return pictureStale_; }
+  void MarkPictureStale() { pictureStale_ = true; }
+  void MarkPictureCurrent() { pictureStale_ = false; }
   // Whether the owner's picture starts from its parent's.
   bool NeedsParentImage() const;
   // The section's colour and font colour for the owner, each unless custom.
@@ -100,7 +105,6 @@ class TsCommonData : public TPersistent {
   int HotTextureIndex = -1;
   TControl* RepaintingChild = nullptr;
   bool ParentTransparent = false;
-  bool BGChanged = true;
   bool HalfVisible = true;
   int ControlKind = 0;
   bool Focused = false;
@@ -133,6 +137,7 @@ class TsCommonData : public TPersistent {
   TControl* ownerControl_;
   TPersistent* ownerObject_;
   std::unique_ptr<TBitmap> cacheBmp_;
+  bool pictureStale_ = true;
 };
 
 }  // namespace sundrel

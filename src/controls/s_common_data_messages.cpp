@@ -59,7 +59,7 @@ bool TsCommonData::HandleMessage(TMessage& message) {
 
 void TsCommonData::OnResized() {
   if (!IsSkinned()) return;
-  BGChanged = true;
+  MarkPictureStale();
   auto* windowed = dynamic_cast<TWinControl*>(ownerControl_);
   if (windowed == nullptr || Section()->GradientPercent <= 0) return;
   // A gradient stretches with the control: children that keep their place on its left and top
@@ -112,16 +112,16 @@ bool TsCommonData::HandleCommand(TMessage& message) {
     case SMC_SET_PARENT_TRANSPARENT:
       ParentTransparent = flag == 1;
       // Now see-through, the cached picture no longer shows what lies behind.
-      if (ParentTransparent) BGChanged = true;
+      if (ParentTransparent) MarkPictureStale();
       return false;
     case SMC_GET_BG_CHANGED:
-      message.LParam = (BGChanged || MustRebuild()) ? 1 : 0;
+      message.LParam = (PictureStale() || MustRebuild()) ? 1 : 0;
       return true;
     case SMC_GET_HALF_VISIBLE:
       message.LParam = HalfVisible ? 1 : 0;
       return true;
     case SMC_PARENT_BG_CHANGED:
-      if (Transparency() > 0 && flag == 1) BGChanged = true;
+      if (Transparency() > 0 && flag == 1) MarkPictureStale();
       return false;
     case SMC_SECTION_CHANGED:
       // Nothing sends it; the changed section's name would come as a text in lParam.
@@ -131,7 +131,7 @@ bool TsCommonData::HandleCommand(TMessage& message) {
       RepaintingChild = reinterpret_cast<TControl*>(message.LParam);
       return false;
     case SMC_INVALIDATE_BG:
-      BGChanged = true;
+      MarkPictureStale();
       return false;
     case SMC_GET_BG_KIND:
       if (!IsSkinned()) return false;
@@ -163,7 +163,7 @@ void TsCommonData::OnSkinRemoved(TsSkinManager* manager) {
 }
 
 void TsCommonData::OnRefresh() {
-  BGChanged = true;
+  MarkPictureStale();
   Updating = false;
   if (!IsSkinned()) return;
   if (IsEditLike()) ApplySectionColors();
@@ -191,7 +191,7 @@ void TsCommonData::AnswerBGKind(TMessage& message) const {
 
 void TsCommonData::OnBGChanged(int flag) {
   const bool seeThrough = NeedsParentImage();
-  BGChanged = BGChanged || seeThrough;
+  if (seeThrough) MarkPictureStale();
   auto* windowed = dynamic_cast<TWinControl*>(ownerControl_);
   if (windowed == nullptr) return;
   if (flag == 1 && windowed->HandleAllocated()) {

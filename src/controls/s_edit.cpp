@@ -63,7 +63,7 @@ void TsEdit::BuildCache() {
     GdiFlush();
     PaintDisabledLook(PixelsOfDibSection(cache.Handle()), disabledKind_, Color(), TPoint{Left(), Top()}, parent);
   }
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 void TsEdit::ChooseColors() {
@@ -84,7 +84,7 @@ void TsEdit::CopyFrame(HDC dc) {
 void TsEdit::PaintFrame() {
   skinData_.Updating = skinData_.MustRebuild();
   if (skinData_.Updating) return;
-  if (skinData_.BGChanged) BuildCache();
+  if (skinData_.PictureStale()) BuildCache();
   RepairCorners(skinData_, 0);
   WholeWindowDC dc(Handle());
   CopyFrame(dc.get());
@@ -101,7 +101,7 @@ void TsEdit::Print(TMessage& message) {
   RepairCorners(skinData_, 0);
   CopyFrame(dc);
   if (!skinData_.MustRebuild()) {
-    if (skinData_.BGChanged && !skinData_.ParentTransparent) BuildCache();
+    if (skinData_.PictureStale() && !skinData_.ParentTransparent) BuildCache();
     BitBlt(dc, 0, 0, Width(), Height(), skinData_.CacheBmp()->Canvas().Handle(), 0, 0, SRCCOPY);
   }
   const int frame = FrameWidth();
@@ -145,7 +145,7 @@ void TsEdit::AfterMessage(const TMessage& message) {
         skinData_.Hot = false;
       }
       // The frame shows the state too: the hot picture while focused or under the mouse.
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       if (Visible()) {
         Invalidate();
         RepaintFrame();
@@ -204,7 +204,7 @@ void TsEdit::WndProc(TMessage& message) {
     case CN_BASE + WM_DRAWITEM:
       return;
     case CM_COLORCHANGED:
-      if (skinData_.CustomColor()) skinData_.BGChanged = true;
+      if (skinData_.CustomColor()) skinData_.MarkPictureStale();
       break;
     default:
       break;

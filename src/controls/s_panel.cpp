@@ -34,7 +34,7 @@ void TsPanel::BuildCache() {
   PaintControlSkin(skinData_, parent, false, false, cache, TPoint{Left(), Top()}, TRect{0, 0, Width(), Height()}, 0);
   DrawCaption(CaptionRect());
   if (OnPaint) OnPaint(this, cache.Canvas());
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 void TsPanel::DrawCaption(RECT r) {
@@ -60,7 +60,7 @@ void TsPanel::PaintFromCache(HDC dc, bool tellChildren) {
   skinData_.Updating = skinData_.MustRebuild();
   // The parent's update-ended command redraws the panel later.
   if (skinData_.Updating) return;
-  const bool rebuild = skinData_.HalfVisible || skinData_.BGChanged;
+  const bool rebuild = skinData_.HalfVisible || skinData_.PictureStale();
   if (skinData_.NeedsParentImage()) {
     RECT clip{};
     GetClipBox(dc, &clip);
@@ -159,13 +159,13 @@ void TsPanel::WndProc(TMessage& message) {
         return;
       }
       skinData_.Updating = false;
-      if (skinData_.BGChanged) BuildCache();
+      if (skinData_.PictureStale()) BuildCache();
       RepairCorners(skinData_, 0);
       PaintFromCache(dc, false);
       return;
     }
     case CM_VISIBLECHANGED:
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       skinData_.Updating = false;
       break;
     case CM_TEXTCHANGED:
@@ -177,7 +177,7 @@ void TsPanel::WndProc(TMessage& message) {
     case WM_SETTEXT:
       TPanel::WndProc(message);
       if (skinned && message.LParam != 0 && *reinterpret_cast<const wchar_t*>(message.LParam) != L'\0') {
-        skinData_.BGChanged = true;
+        skinData_.MarkPictureStale();
         if (CanRepaint(this)) Invalidate();
       }
       return;

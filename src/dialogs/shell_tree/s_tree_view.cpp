@@ -89,7 +89,7 @@ void TsTreeView::AfterMessage(const TMessage& message) {
       MatchImagesToColor();
       return;
     case CM_VISIBLECHANGED:
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       EnsureScrollHandler();
       MatchImagesToColor();
       return;

@@ -73,7 +73,7 @@ void TacBtnWnd::PrepareCache() {
   DrawCaption();
   DrawGlyph();
   PaintDisabledWhenNeeded(*this);
-  SkinData()->BGChanged = false;
+  SkinData()->MarkPictureCurrent();
 }
 
 void TacBtnWnd::Paint(HDC given) {
@@ -85,7 +85,7 @@ void TacBtnWnd::Paint(HDC given) {
     const PaintScope paint(Window());
     return;
   }
-  data.BGChanged = true;
+  data.MarkPictureStale();
   PrepareCache();
   ShowCache(*this, given);
 }
@@ -93,7 +93,7 @@ void TacBtnWnd::Paint(HDC given) {
 void TacBtnWnd::SetHover(bool hot) {
   if (SkinData()->Hot == hot) return;
   SkinData()->Hot = hot;
-  SkinData()->BGChanged = true;
+  SkinData()->MarkPictureStale();
   RepaintNow();
 }
 
@@ -114,7 +114,7 @@ void TacBtnWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       if (const TsGeneralData* section = SkinData()->Section();
           section != nullptr && (section->Transparency > 0 || (section->HotTransparency > 0 && SkinData()->Hot))) {
         passOn(message);
-        SkinData()->BGChanged = true;
+        SkinData()->MarkPictureStale();
         RepaintNow();
         return;
       }

@@ -59,7 +59,7 @@ void TacCheckBoxWnd::PaintCache() {
                   skin.Masks()[static_cast<size_t>(mask)], &skin.MasterBitmap(), kGlyphNormal);
   }
   PaintDisabledWhenNeeded(*this);
-  SkinData()->BGChanged = false;
+  SkinData()->MarkPictureCurrent();
 }
 
 void TacCheckBoxWnd::Paint(HDC given) {
@@ -88,7 +88,7 @@ void TacCheckBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       return;
     case SM_SKINCMD:
       if (const int code = SkinCommandCode(message.WParam); code == SMC_MOUSE_ENTER || code == SMC_MOUSE_LEAVE) {
-        SkinData()->BGChanged = true;
+        SkinData()->MarkPictureStale();
         TacMainWnd::SkinnedWndProc(message, passOn);
         RepaintNow();
         return;

@@ -109,7 +109,7 @@ void TacComboBoxWnd::PaintButtonOnWindow() {
 }
 
 void TacComboBoxWnd::PrepareCache() {
-  SkinData()->BGChanged = true;
+  SkinData()->MarkPictureStale();
   if (SimpleStyle()) {
     PrepareBackground(ForDialog(), EditPartHeight());
   } else {

@@ -82,7 +82,7 @@ void TacComboListWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       break;
     case kListHidden:
       ListShown = false;
-      SkinData()->BGChanged = true;
+      SkinData()->MarkPictureStale();
       break;
     case WM_NCPAINT:
       if (!Scrolling && IsWindowVisible(Window())) PaintListFrame();

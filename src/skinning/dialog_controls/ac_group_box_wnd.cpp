@@ -54,7 +54,7 @@ void TacGroupBoxWnd::PaintCache() {
     DrawCaptionInCache(*this, WindowFont(Window()), Caption, DT_SINGLELINE | DT_VCENTER | DT_CENTER, caption, false);
   }
   PaintDisabledWhenNeeded(*this);
-  data.BGChanged = false;
+  data.MarkPictureCurrent();
 }
 
 void TacGroupBoxWnd::PaintInto(HDC dc) {
@@ -82,7 +82,7 @@ void TacGroupBoxWnd::PaintOnWindow() {
 void TacGroupBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   switch (message.Msg) {
     case WM_SIZE:
-      SkinData()->BGChanged = true;
+      SkinData()->MarkPictureStale();
       break;
     case WM_ERASEBKGND:
       message.Result = 1;

@@ -13,7 +13,7 @@ namespace {
 // The section over the parent's picture, made anew in the cache.
 void PrepareOwnBackground(TacMainWnd& handler) {
   handler.UpdateGeometry();
-  handler.SkinData()->BGChanged = true;
+  handler.SkinData()->MarkPictureStale();
   SendSkinCommand(handler.Window(), SMC_PREPARE_CACHE);
 }
 

@@ -46,7 +46,7 @@ void TacSpinWnd::Paint() {
                   arrow.state, skin.Masks()[static_cast<size_t>(arrow.mask)], &skin.MasterBitmap(),
                   IsWindowEnabled(Window()) ? kGlyphNormal : 0);
   }
-  SkinData()->BGChanged = false;
+  SkinData()->MarkPictureCurrent();
 }
 
 void TacSpinWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {

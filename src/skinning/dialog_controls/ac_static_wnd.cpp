@@ -36,7 +36,7 @@ constexpr RECT kNativePicture{30, 6, 120, 41};
 
 void TacStaticWnd::Paint(HDC given, const TPassOn& passOn) {
   UpdateGeometry();
-  SkinData()->BGChanged = true;
+  SkinData()->MarkPictureStale();
   SendSkinCommand(Window(), SMC_PREPARE_CACHE);
   PaintContent();
   if (!KeepsNativePicture) {
@@ -67,7 +67,7 @@ void TacStaticWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       return;
     case WM_ERASEBKGND:
       if (PaintsItself()) {
-        SkinData()->BGChanged = true;
+        SkinData()->MarkPictureStale();
         SendSkinCommand(window, SMC_PREPARE_CACHE);
         CopyCacheToDC(*this, reinterpret_cast<HDC>(message.WParam));
       }

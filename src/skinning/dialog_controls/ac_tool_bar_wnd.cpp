@@ -37,12 +37,12 @@ bool TacToolBarWnd::ParentUpdating() {
 
 void TacToolBarWnd::PrepareToolBackground() {
   UpdateGeometry();
-  if (!SkinData()->BGChanged) return;
+  if (!SkinData()->PictureStale()) return;
   GetClientRect(Window(), &InnerRect);
   PrepareBackground(false);
   PaintCornerPixels(0);
   ToolBorder = (Size.cy - (InnerRect.bottom - InnerRect.top)) / 2;
-  SkinData()->BGChanged = false;
+  SkinData()->MarkPictureCurrent();
 }
 
 void TacToolBarWnd::PaintFrame() {
@@ -137,7 +137,7 @@ void TacToolBarWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   switch (msg) {
     case WM_SIZE:
     case WM_WINDOWPOSCHANGED:
-      SkinData()->BGChanged = true;
+      SkinData()->MarkPictureStale();
       TacMainWnd::SkinnedWndProc(message, passOn);
       if (!Detached) PaintFrame();
       return;

@@ -21,7 +21,7 @@ void PassOnRedrawGuarded(TacMainWnd& handler, TMessage& message, const TPassOn& 
   passOn(message);
   SendMessageW(window, WM_SETREDRAW, TRUE, 0);
   if (handler.Detached) return;
-  handler.SkinData()->BGChanged = true;
+  handler.SkinData()->MarkPictureStale();
   handler.RepaintNow();
 }
 

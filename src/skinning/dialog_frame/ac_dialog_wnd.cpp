@@ -111,7 +111,7 @@ bool TacDialogWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
       if (!own) return false;
       data.UpdateIndexes();
       ReadButtonMasks();
-      data.BGChanged = true;
+      data.MarkPictureStale();
       RegionDirty = true;
       return false;
     case SMC_GET_CACHE:
@@ -124,11 +124,11 @@ bool TacDialogWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
       return true;
     case SMC_SET_UPDATING:
       parentUpdating_ = SkinCommandFlag(message.WParam) == 1;
-      if (parentUpdating_) data.BGChanged = true;
+      if (parentUpdating_) data.MarkPictureStale();
       return false;
     case SMC_GET_BG_CHANGED:
       passOn(message);
-      message.LParam = data.BGChanged || parentUpdating_ ? 1 : 0;
+      message.LParam = data.PictureStale() || parentUpdating_ ? 1 : 0;
       message.Result = message.LParam;
       return true;
     case SMC_GET_BG_KIND: {
@@ -190,7 +190,7 @@ void TacDialogWnd::Activated(TMessage& message, const TPassOn& passOn) {
   const bool active = LOWORD(message.WParam) != WA_INACTIVE;
   if (active != DialogActive) {
     DialogActive = active;
-    SkinData()->BGChanged = true;
+    SkinData()->MarkPictureStale();
     RedrawWindow(Window(), nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_INVALIDATE);
   }
   systemMenu_->UpdateItems();
@@ -239,7 +239,7 @@ void TacDialogWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
         return;
       }
       // Shown later, the dialog must not show the picture made before.
-      if (message.Msg != WM_NCACTIVATE) SkinData()->BGChanged = true;
+      if (message.Msg != WM_NCACTIVATE) SkinData()->MarkPictureStale();
       break;
     case WM_GETDLGCODE:
       message.Result = 0;
@@ -248,13 +248,13 @@ void TacDialogWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       ControlsChanged(message, passOn);
       return;
     case WM_SIZE:
-      SkinData()->BGChanged = true;
+      SkinData()->MarkPictureStale();
       RegionDirty = true;
       break;
     case WM_WINDOWPOSCHANGED:
       // Setting the region tells of a changed position too; only a new size changes the picture.
       if ((reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_NOSIZE) == 0) {
-        SkinData()->BGChanged = true;
+        SkinData()->MarkPictureStale();
         RegionDirty = true;
       }
       break;

@@ -43,7 +43,7 @@ bool TacDialogWnd::EnsurePicture() {
   const SIZE size = WindowSize(Window());
   const TBitmap* cache = data.CacheBmp();
   const bool sizeChanged = cache == nullptr || cache->Width() != size.cx || cache->Height() != size.cy;
-  if (!data.BGChanged && !sizeChanged && cache->Handle() != nullptr) return false;
+  if (!data.PictureStale() && !sizeChanged && cache->Handle() != nullptr) return false;
   PaintPicture();
   return true;
 }
@@ -82,7 +82,7 @@ void TacDialogWnd::PaintPicture() {
     PaintCaption(cache);
   }
   GdiFlush();
-  data.BGChanged = false;
+  data.MarkPictureCurrent();
 }
 
 bool TacDialogWnd::RepaintButtonAlone(int hitCode) {
@@ -150,7 +150,7 @@ void TacDialogWnd::PaintFrame() {
 }
 
 void TacDialogWnd::RepaintFrame() {
-  SkinData()->BGChanged = true;
+  SkinData()->MarkPictureStale();
   if (IsWindowVisible(Window())) PaintFrame();
 }
 

@@ -186,7 +186,7 @@ bool TacMainWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
       return true;
     case SMC_GET_BG_CHANGED:
       passOn(message);
-      message.LParam = (skinData_->BGChanged || skinData_->Updating) ? 1 : message.LParam;
+      message.LParam = (skinData_->PictureStale() || skinData_->Updating) ? 1 : message.LParam;
       return true;
     case SMC_GET_BG_KIND:
     case SMC_GET_COLOR:
@@ -232,7 +232,7 @@ void TacMainWnd::HandleBaseMessage(TMessage& message, const TPassOn& passOn) {
       ReadCaption();
       return;
     case WM_SIZE:
-      if (skinData_ != nullptr) skinData_->BGChanged = true;
+      if (skinData_ != nullptr) skinData_->MarkPictureStale();
       break;
     case WM_MOUSEMOVE:
       TrackHover();

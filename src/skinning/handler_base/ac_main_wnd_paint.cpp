@@ -35,7 +35,7 @@ void TacMainWnd::UpdateGeometry() {
 }
 
 void TacMainWnd::PrepareBackground(bool dialogFill, int height) {
-  if (skinData_ == nullptr || window_ == nullptr || !skinData_->BGChanged) return;
+  if (skinData_ == nullptr || window_ == nullptr || !skinData_->PictureStale()) return;
   UpdateGeometry();
   const SIZE size{Size.cx, height > 0 ? height : Size.cy};
   const TacParentImage parent = ParentWindow != nullptr ? AskParentImage(ParentWindow) : TacParentImage{};
@@ -66,7 +66,7 @@ void TacMainWnd::PrepareBackground(bool dialogFill, int height) {
     GdiFlush();
     PaintDisabledLook(pixels, dkBlended, owner->Color(), TPoint{PosInParent.x, PosInParent.y}, parent);
   }
-  skinData_->BGChanged = false;
+  skinData_->MarkPictureCurrent();
 }
 
 void TacMainWnd::PaintCornerPixels(int state) {

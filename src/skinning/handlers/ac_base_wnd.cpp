@@ -17,7 +17,7 @@ void TacBaseWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       if (SkinCommandCode(message.WParam) == SMC_PREPARE_CACHE) PrepareBackground(false);
       break;
     case WM_SIZE:
-      SkinData()->BGChanged = true;
+      SkinData()->MarkPictureStale();
       break;
     case WM_SETCURSOR:
       passOn(message);

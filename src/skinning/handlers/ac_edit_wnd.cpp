@@ -58,7 +58,7 @@ void TacEditWnd::ApplySkinParams() {
     OwnColor = ForDialog() || section == nullptr ? clWindow : section->Color;
     OwnFocusColor = 0;
   }
-  data.BGChanged = true;
+  data.MarkPictureStale();
   StyleGuard = false;
 }
 
@@ -72,7 +72,7 @@ void TacEditWnd::PaintFrame(int ringWidth, bool cornerPixels) {
   UpdateGeometry();
   if (WaitsForParent()) return;
   TsCommonData& data = *SkinData();
-  if (data.BGChanged) {
+  if (data.PictureStale()) {
     if (!ParamsApplied) ApplySkinParams();
     PrepareBackground(ForDialog());
     if (cornerPixels) PaintCornerPixels(0);
@@ -89,7 +89,7 @@ void TacEditWnd::Print(TMessage& message, const TPassOn& passOn) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
   TsCommonData& data = *SkinData();
   data.Updating = false;
-  data.BGChanged = true;
+  data.MarkPictureStale();
   if (!ParamsApplied) ApplySkinParams();
   UpdateGeometry();
   PrepareBackground(ForDialog());

@@ -47,7 +47,7 @@ void TacTreeViewWnd::ApplySkinParams() {
 
 void TacTreeViewWnd::EraseBackground(TMessage& message) {
   TsCommonData& data = *SkinData();
-  if (data.BGChanged) PrepareBackground(ForDialog());
+  if (data.PictureStale()) PrepareBackground(ForDialog());
   const TsGeneralData* section = data.Section();
   const TColor fill = ColorToRGB(ForDialog() || section == nullptr ? clWindow : section->HotColor);
   RECT client{};

@@ -81,7 +81,7 @@ void TsBaseListBox::BuildCache() {
     GdiFlush();
     PaintDisabledLook(PixelsOfDibSection(cache.Handle()), disabledKind_, Color(), TPoint{Left(), Top()}, parent);
   }
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 bool TsBaseListBox::EraseBackground(HDC dc) {
@@ -89,7 +89,7 @@ bool TsBaseListBox::EraseBackground(HDC dc) {
   if (IsLoading() || IsDestroying() || scrollHandler_ == nullptr) return false;
   skinData_.Updating = skinData_.MustRebuild();
   if (skinData_.Updating) return false;
-  if (skinData_.BGChanged) BuildCache();
+  if (skinData_.PictureStale()) BuildCache();
   const int border = scrollHandler_->Edges.Left;
   TCacheCopy copy;
   copy.Source = TRect{border, border, Width() - border, Height() - border};

@@ -30,7 +30,7 @@ TacMnuWnd::TacMnuWnd(HWND window, TsSkinManager* manager) : TacScrollWnd(window,
 void TacMnuWnd::RefreshCache() {
   UpdateGeometry();
   TsCommonData& data = *SkinData();
-  if (!data.BGChanged) return;
+  if (!data.PictureStale()) return;
   data.PrepareCache();
   Shared().BackFillColor = clFuchsia;
   TBitmap& cache = *data.CacheBmp();
@@ -38,7 +38,7 @@ void TacMnuWnd::RefreshCache() {
   PaintControlSkin(data, TacParentImage{}, true, false, cache, TPoint{PosInParent.x, PosInParent.y},
                    TRect{0, 0, Size.cx, Size.cy}, 0);
   PaintCornerPixels(0);
-  data.BGChanged = false;
+  data.MarkPictureCurrent();
 }
 
 POINT TacMnuWnd::ClientOffset() const {

@@ -41,7 +41,7 @@ void TsSkinProvider::SystemHitTest(TMessage& message, const TPassOn& passOn) {
 
 bool TsSkinProvider::RepaintButtonAlone(int hitCode) {
   const HWND window = form_->Handle();
-  if (!Skinned() || !IsWindowVisible(window) || IsIconic(window) || skinData_.BGChanged) return false;
+  if (!Skinned() || !IsWindowVisible(window) || IsIconic(window) || skinData_.PictureStale()) return false;
   // An extra title button's glyph is drawn over its image: the frame's painting does that.
   if (TitleButtonOf(hitCode) != nullptr) return false;
   for (const TacCaptionButton& button : CaptionButtons()) {

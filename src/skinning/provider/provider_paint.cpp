@@ -42,7 +42,7 @@ void TsSkinProvider::EnsurePicture() {
   const TBitmap& cache = *skinData_.CacheBmp();
   const SIZE window = WindowSize(form_->Handle());
   const bool sizeChanged = !IsIconic(form_->Handle()) && (cache.Width() != window.cx || cache.Height() != window.cy);
-  if (!skinData_.BGChanged && !sizeChanged && cache.Handle() != nullptr) return;
+  if (!skinData_.PictureStale() && !sizeChanged && cache.Handle() != nullptr) return;
   PaintWindowImage();
   childrenWaiting_ = true;
 }
@@ -76,7 +76,7 @@ void TsSkinProvider::PaintWindowImage() {
     PaintCaptionText(cache);
   }
   GdiFlush();
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 void TsSkinProvider::PaintTitleIcon(TBitmap& cache) {
@@ -146,7 +146,7 @@ void TsSkinProvider::CopyFrameToWindow() {
 
 void TsSkinProvider::RepaintFrame() {
   if (form_ == nullptr || !form_->HandleAllocated() || !Skinned()) return;
-  skinData_.BGChanged = true;
+  skinData_.MarkPictureStale();
   if (IsWindowVisible(form_->Handle())) CopyFrameToWindow();
 }
 

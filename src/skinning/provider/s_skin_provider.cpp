@@ -160,7 +160,7 @@ void TsSkinProvider::SkinShownForm() {
   PrepareForm();
   AdaptControls();
   regionDirty_ = true;
-  skinData_.BGChanged = true;
+  skinData_.MarkPictureStale();
   const TMessage refresh = SkinCommand(SMC_REFRESH, reinterpret_cast<LPARAM>(SkinManager()));
   BroadcastToChildren(form_, refresh);
   if (form_->HandleAllocated()) {
@@ -194,7 +194,7 @@ void TsSkinProvider::OnSkinRemoved() {
 void TsSkinProvider::OnRefresh() {
   skinData_.UpdateIndexes();
   UpdateIconIndexes();
-  skinData_.BGChanged = true;
+  skinData_.MarkPictureStale();
   regionDirty_ = true;
   AdaptControls();
   if (form_->HandleAllocated() && IsWindowVisible(form_->Handle())) {
@@ -236,10 +236,10 @@ bool TsSkinProvider::HandleSkinCommand(TMessage& message) {
       return true;
     case SMC_SET_UPDATING:
       skinData_.Updating = SkinCommandFlag(message.WParam) == 1;
-      if (skinData_.Updating) skinData_.BGChanged = true;
+      if (skinData_.Updating) skinData_.MarkPictureStale();
       return true;
     case SMC_GET_BG_CHANGED:
-      message.LParam = skinData_.BGChanged || !Skinned() ? 1 : 0;
+      message.LParam = skinData_.PictureStale() || !Skinned() ? 1 : 0;
       return true;
     case SMC_GET_BG_KIND: {
       const TsGeneralData* section = skinData_.Section();
@@ -344,7 +344,7 @@ void TsSkinProvider::WndProc(TMessage& message, const TPassOn& passOn) {
 
 void TsSkinProvider::ActiveChanged(TMessage& message, const TPassOn& passOn) {
   const bool active = message.WParam != 0;
-  if (active != active_) skinData_.BGChanged = true;
+  if (active != active_) skinData_.MarkPictureStale();
   active_ = active;
   UnderCover(message, passOn);
   if (!adapter_) AdaptControls();
@@ -353,7 +353,7 @@ void TsSkinProvider::ActiveChanged(TMessage& message, const TPassOn& passOn) {
 void TsSkinProvider::CaptionChanged(TMessage& message, const TPassOn& passOn) {
   if (!IsWindowVisible(form_->Handle())) {
     passOn(message);
-    skinData_.BGChanged = true;
+    skinData_.MarkPictureStale();
     return;
   }
   UnderCover(message, passOn);
@@ -368,13 +368,13 @@ void TsSkinProvider::UnderCover(TMessage& message, const TPassOn& passOn) {
   }
   passOn(message);
   // A new caption changes the picture: it is rebuilt now, after the system has stored the text.
-  if (message.Msg == WM_SETTEXT) skinData_.BGChanged = true;
+  if (message.Msg == WM_SETTEXT) skinData_.MarkPictureStale();
   RepaintFrame();
   if (cover != nullptr) cover->Conceal();
 }
 
 void TsSkinProvider::Resized() {
-  skinData_.BGChanged = true;
+  skinData_.MarkPictureStale();
   regionDirty_ = true;
   const TsGeneralData* section = skinData_.Section();
   if (section != nullptr && section->GradientPercent > 0) {

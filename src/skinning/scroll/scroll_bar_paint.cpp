@@ -135,7 +135,7 @@ void TacScrollWnd::PaintBars(HDC dc, int thumbOverride) {
   if (data.Updating) return;
   const auto* component = dynamic_cast<const TComponent*>(OwnerControl());
   if ((component != nullptr && component->IsLoading()) || !IsWindowVisible(Window())) return;
-  if (data.BGChanged) SendSkinCommand(Window(), SMC_PREPARE_CACHE);
+  if (data.PictureStale()) SendSkinCommand(Window(), SMC_PREPARE_CACHE);
   std::optional<WholeWindowDC> own;
   if (dc == nullptr) dc = own.emplace(Window()).get();
   const TacScrollTracking& tracking = ScrollTracking();
