@@ -170,13 +170,13 @@ bool TsButton::HandleSkinnedMessage(TMessage& message) {
         if (GetCapture() == Handle()) ReleaseCapture();
       }
       TButton::WndProc(message);
-      skinData_.Updating = false;
+      skinData_.SetPaintDeferred(false);
       skinData_.Invalidate();
       return true;
     case WM_SETTEXT:
     case BM_SETSTYLE:
       InheritedWithoutRedraw(message);
-      skinData_.Updating = false;
+      skinData_.SetPaintDeferred(false);
       skinData_.Invalidate();
       return true;
     default:
@@ -210,7 +210,7 @@ bool TsButton::HandleSkinCommand(TMessage& message) {
       return true;
     case SMC_PARENT_UPDATED:
       if (skinData_.MustRebuild()) {
-        skinData_.Updating = false;
+        skinData_.SetPaintDeferred(false);
         Repaint();
       }
       return true;
@@ -243,7 +243,7 @@ void TsButton::MouseDown() {
   if (!down_) {
     mousePressed_ = true;
     regionNeeded_ = true;
-    skinData_.Updating = skinData_.MustRebuild();
+    skinData_.SetPaintDeferred(skinData_.MustRebuild());
     StartFade(true, aeMouseDown);
   }
   // After the fade began: gaining the focus now repaints the fade's frame, not a new picture.

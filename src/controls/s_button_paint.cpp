@@ -70,8 +70,8 @@ void TsButton::DrawCaption(int state) {
 }
 
 void TsButton::Paint(HDC dc) {
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return;
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return;
   const SavedDC saved(dc);
   if (fade_ == nullptr) {
     TWinControl* parent = Parent();

@@ -77,6 +77,10 @@ class TsCommonData : public TPersistent {
   bool PictureStale() const { return pictureStale_; }
   void MarkPictureStale() { pictureStale_ = true; }
   void MarkPictureCurrent() { pictureStale_ = false; }
+  // Painting is held back: an update runs (BeginUpdate), or the parent is rebuilding its picture
+  // and tells the owner when it is done (SMC_PARENT_UPDATED).
+  bool PaintDeferred() const { return paintDeferred_; }
+  void SetPaintDeferred(bool deferred) { paintDeferred_ = deferred; }
   // Whether the owner's picture starts from its parent's.
   bool NeedsParentImage() const;
   // The section's colour and font colour for the owner, each unless custom.
@@ -98,7 +102,6 @@ class TsCommonData : public TPersistent {
   const TsGeneralData* Section() const;
 
   // Fields that the owning control reads and writes.
-  bool Updating = false;
   int BorderIndex = -1;
   int SkinIndex = -1;
   int TextureIndex = -1;
@@ -138,6 +141,7 @@ class TsCommonData : public TPersistent {
   TPersistent* ownerObject_;
   std::unique_ptr<TBitmap> cacheBmp_;
   bool pictureStale_ = true;
+  bool paintDeferred_ = false;
 };
 
 }  // namespace sundrel

@@ -90,7 +90,7 @@ bool TsCommonData::HandleCommand(TMessage& message) {
   switch (SkinCommandCode(message.WParam)) {
     case SMC_SKIN_SET:
       if (IsOwnManager(message.LParam)) {
-        Updating = true;
+        SetPaintDeferred(true);
         UpdateIndexes();
       }
       return false;
@@ -107,7 +107,7 @@ bool TsCommonData::HandleCommand(TMessage& message) {
       message.LParam = 1;
       return true;
     case SMC_SET_UPDATING:
-      Updating = flag == 1;
+      SetPaintDeferred(flag == 1);
       return false;
     case SMC_SET_PARENT_TRANSPARENT:
       ParentTransparent = flag == 1;
@@ -157,14 +157,14 @@ bool TsCommonData::HandleCommand(TMessage& message) {
 void TsCommonData::OnSkinRemoved(TsSkinManager* manager) {
   if (manager == skinManager_ && manager->IsDestroying()) skinManager_ = nullptr;
   BorderIndex = SkinIndex = TextureIndex = HotTextureIndex = -1;
-  Updating = true;
+  SetPaintDeferred(true);
   if (cacheBmp_ != nullptr) cacheBmp_->SetSize(0, 0);
   if (IsEditLike()) ApplyNativeColors();
 }
 
 void TsCommonData::OnRefresh() {
   MarkPictureStale();
-  Updating = false;
+  SetPaintDeferred(false);
   if (!IsSkinned()) return;
   if (IsEditLike()) ApplySectionColors();
   if (dynamic_cast<TWinControl*>(ownerControl_) != nullptr) RefreshViaForm(ownerControl_);

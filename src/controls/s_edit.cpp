@@ -82,8 +82,8 @@ void TsEdit::CopyFrame(HDC dc) {
 }
 
 void TsEdit::PaintFrame() {
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return;
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return;
   if (skinData_.PictureStale()) BuildCache();
   RepairCorners(skinData_, 0);
   WholeWindowDC dc(Handle());
@@ -96,7 +96,7 @@ void TsEdit::RepaintFrame() {
 
 void TsEdit::Print(TMessage& message) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
-  skinData_.Updating = false;
+  skinData_.SetPaintDeferred(false);
   BuildCache();
   RepairCorners(skinData_, 0);
   CopyFrame(dc);
@@ -162,7 +162,7 @@ void TsEdit::AfterMessage(const TMessage& message) {
       return;
     case SM_SKINCMD:
       if (SkinCommandCode(message.WParam) == SMC_PARENT_UPDATED && skinData_.MustRebuild()) {
-        skinData_.Updating = false;
+        skinData_.SetPaintDeferred(false);
         Invalidate();
         RepaintFrame();
       } else if (SkinCommandCode(message.WParam) == SMC_SET_PARENT_TRANSPARENT && skinData_.ParentTransparent) {
@@ -183,8 +183,8 @@ void TsEdit::WndProc(TMessage& message) {
   }
   switch (message.Msg) {
     case WM_PAINT:
-      skinData_.Updating = skinData_.MustRebuild();
-      if (skinData_.Updating) {
+      skinData_.SetPaintDeferred(skinData_.MustRebuild());
+      if (skinData_.PaintDeferred()) {
         ValidateRect(Handle(), nullptr);
         return;
       }

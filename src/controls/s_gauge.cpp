@@ -72,8 +72,8 @@ void TsGauge::BuildCache() {
 }
 
 void TsGauge::Paint(HDC dc) {
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return;
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return;
   if (skinData_.PictureStale()) BuildCache();
   CopyPixelsToDC(dc, 0, 0, PixelsOfDibSection(skinData_.CacheBmp()->Handle()));
 }

@@ -164,8 +164,8 @@ void TsPageControl::PaintClientFrame() {
 }
 
 void TsPageControl::PaintControl(HDC dc) {
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return;
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return;
   UpdateArrows();
   TWinControl* parent = Parent();
   if (!skinData_.PictureStale() && (skinData_.HalfVisible || AskControl(parent, SMC_GET_HALF_VISIBLE))) {

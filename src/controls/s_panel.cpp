@@ -57,9 +57,9 @@ void TsPanel::DrawCaption(RECT r) {
 
 void TsPanel::PaintFromCache(HDC dc, bool tellChildren) {
   if (IsDestroying() || Parent() == nullptr || Parent()->IsLoading() || !skinData_.IsSkinned()) return;
-  skinData_.Updating = skinData_.MustRebuild();
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
   // The parent's update-ended command redraws the panel later.
-  if (skinData_.Updating) return;
+  if (skinData_.PaintDeferred()) return;
   const bool rebuild = skinData_.HalfVisible || skinData_.PictureStale();
   if (skinData_.NeedsParentImage()) {
     RECT clip{};
@@ -123,7 +123,7 @@ void TsPanel::HandleSkinCommand(TMessage& message) {
   switch (SkinCommandCode(message.WParam)) {
     case SMC_PARENT_UPDATED: {
       const bool wasStale = skinData_.MustRebuild();
-      skinData_.Updating = false;
+      skinData_.SetPaintDeferred(false);
       if (wasStale) {
         RedrawWindow(Handle(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -158,7 +158,7 @@ void TsPanel::WndProc(TMessage& message) {
         PrintUnskinned(dc);
         return;
       }
-      skinData_.Updating = false;
+      skinData_.SetPaintDeferred(false);
       if (skinData_.PictureStale()) BuildCache();
       RepairCorners(skinData_, 0);
       PaintFromCache(dc, false);
@@ -166,7 +166,7 @@ void TsPanel::WndProc(TMessage& message) {
     }
     case CM_VISIBLECHANGED:
       skinData_.MarkPictureStale();
-      skinData_.Updating = false;
+      skinData_.SetPaintDeferred(false);
       break;
     case CM_TEXTCHANGED:
       if (Parent() != nullptr) skinData_.Invalidate();

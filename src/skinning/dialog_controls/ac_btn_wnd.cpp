@@ -79,8 +79,8 @@ void TacBtnWnd::PrepareCache() {
 void TacBtnWnd::Paint(HDC given) {
   UpdateGeometry();
   TsCommonData& data = *SkinData();
-  data.Updating = given == nullptr && data.MustRebuild();
-  if (data.Updating) {
+  data.SetPaintDeferred(given == nullptr && data.MustRebuild());
+  if (data.PaintDeferred()) {
     // The paint is ended on this path too: a paint never ended keeps the system's context.
     const PaintScope paint(Window());
     return;

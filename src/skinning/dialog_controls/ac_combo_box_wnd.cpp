@@ -163,7 +163,7 @@ void TacComboBoxWnd::PaintSelectedText() {
 
 void TacComboBoxWnd::Print(HDC dc) {
   UpdateGeometry();
-  SkinData()->Updating = false;
+  SkinData()->SetPaintDeferred(false);
   if (!ParamsApplied) ApplySkinParams();
   PrepareCache();
   if (DropDownListStyle()) PaintSelectedText();

@@ -31,8 +31,8 @@ constexpr int kImageTop = 4;
 
 bool TacToolBarWnd::ParentUpdating() {
   const HWND parent = GetParent(Window());
-  SkinData()->Updating = parent != nullptr && AskWindowTwice(parent, SMC_GET_BG_CHANGED);
-  return SkinData()->Updating;
+  SkinData()->SetPaintDeferred(parent != nullptr && AskWindowTwice(parent, SMC_GET_BG_CHANGED));
+  return SkinData()->PaintDeferred();
 }
 
 void TacToolBarWnd::PrepareToolBackground() {

@@ -180,13 +180,13 @@ bool TacMainWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
       message.Result = 1;
       return true;
     case SMC_PARENT_UPDATED:
-      if (!skinData_->Updating) return false;
-      skinData_->Updating = false;
+      if (!skinData_->PaintDeferred()) return false;
+      skinData_->SetPaintDeferred(false);
       RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
       return true;
     case SMC_GET_BG_CHANGED:
       passOn(message);
-      message.LParam = (skinData_->PictureStale() || skinData_->Updating) ? 1 : message.LParam;
+      message.LParam = (skinData_->PictureStale() || skinData_->PaintDeferred()) ? 1 : message.LParam;
       return true;
     case SMC_GET_BG_KIND:
     case SMC_GET_COLOR:

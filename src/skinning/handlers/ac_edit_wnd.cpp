@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "base/handles_win32.h"
 #include "controls/s_common_data.h"
 #include "controls/skin_utilities.h"
@@ -50,9 +48,10 @@ void TacEditWnd::ApplySkinParams() {
     }
     if (section != nullptr && !data.CustomFont() && control->Font().Color() != section->HotFontColor[0]) {
       // The colour change must not repaint in the middle of painting.
-      const bool updating = std::exchange(data.Updating, true);
+      const bool deferred = data.PaintDeferred();
+      data.SetPaintDeferred(true);
       control->Font().SetColor(section->HotFontColor[0]);
-      data.Updating = updating;
+      data.SetPaintDeferred(deferred);
     }
   } else {
     OwnColor = ForDialog() || section == nullptr ? clWindow : section->Color;
@@ -64,8 +63,8 @@ void TacEditWnd::ApplySkinParams() {
 
 bool TacEditWnd::WaitsForParent() {
   TsCommonData& data = *SkinData();
-  data.Updating = data.MustRebuild();
-  return data.Updating;
+  data.SetPaintDeferred(data.MustRebuild());
+  return data.PaintDeferred();
 }
 
 void TacEditWnd::PaintFrame(int ringWidth, bool cornerPixels) {
@@ -88,7 +87,7 @@ void TacEditWnd::PaintFrame(int ringWidth, bool cornerPixels) {
 void TacEditWnd::Print(TMessage& message, const TPassOn& passOn) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
   TsCommonData& data = *SkinData();
-  data.Updating = false;
+  data.SetPaintDeferred(false);
   data.MarkPictureStale();
   if (!ParamsApplied) ApplySkinParams();
   UpdateGeometry();
@@ -151,7 +150,7 @@ bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
       Print(message, passOn);
       return true;
     case kRichEditSetCharFormat:
-      return SkinData()->Updating;
+      return SkinData()->PaintDeferred();
     default:
       return false;
   }

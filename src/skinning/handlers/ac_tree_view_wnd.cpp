@@ -63,7 +63,7 @@ void TacTreeViewWnd::EraseBackground(TMessage& message) {
 }
 
 void TacTreeViewWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
-  if (message.Msg == WM_ERASEBKGND && !SkinData()->Updating) {
+  if (message.Msg == WM_ERASEBKGND && !SkinData()->PaintDeferred()) {
     EraseBackground(message);
     return;
   }

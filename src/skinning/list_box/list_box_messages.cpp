@@ -27,7 +27,7 @@ bool TsBaseListBox::HandleSkinCommand(TMessage& message) {
       return true;
     case SMC_PARENT_UPDATED:
       if (skinData_.MustRebuild()) {
-        skinData_.Updating = false;
+        skinData_.SetPaintDeferred(false);
         RepaintAll();
       }
       return true;

@@ -159,8 +159,8 @@ void TsSkinProvider::PaintClient(HDC dc) {
   TCacheCopy copy{TRect{offset.x, offset.y, offset.x + client.right, offset.y + client.bottom}};
   CopyCacheToDC(form_, skinData_, copy, dc, TRect{0, 0, client.right, client.bottom});
   PaintGraphicChildren(dc, form_, POINT{0, 0});
-  if (skinData_.Updating) childrenWaiting_ = true;
-  skinData_.Updating = false;
+  if (skinData_.PaintDeferred()) childrenWaiting_ = true;
+  skinData_.SetPaintDeferred(false);
   ReleaseWaitingChildren();
 }
 

@@ -235,8 +235,8 @@ bool TsSkinProvider::HandleSkinCommand(TMessage& message) {
       message.Result = 1;
       return true;
     case SMC_SET_UPDATING:
-      skinData_.Updating = SkinCommandFlag(message.WParam) == 1;
-      if (skinData_.Updating) skinData_.MarkPictureStale();
+      skinData_.SetPaintDeferred(SkinCommandFlag(message.WParam) == 1);
+      if (skinData_.PaintDeferred()) skinData_.MarkPictureStale();
       return true;
     case SMC_GET_BG_CHANGED:
       message.LParam = skinData_.PictureStale() || !Skinned() ? 1 : 0;

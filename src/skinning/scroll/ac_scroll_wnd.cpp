@@ -173,8 +173,8 @@ bool TacScrollWnd::HandleScrollMessage(TMessage& message, const TPassOn& passOn)
     case SM_SKINCMD:
       switch (SkinCommandCode(message.WParam)) {
         case SMC_PARENT_UPDATED:
-          if (!SkinData()->Updating) return false;
-          SkinData()->Updating = false;
+          if (!SkinData()->PaintDeferred()) return false;
+          SkinData()->SetPaintDeferred(false);
           RedrawWindow(Window(), nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
           return false;

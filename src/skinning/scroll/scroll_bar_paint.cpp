@@ -131,8 +131,8 @@ class BarPicture {
 void TacScrollWnd::PaintBars(HDC dc, int thumbOverride) {
   if (horzBar_ == nullptr || !Skinned()) return;
   TsCommonData& data = *SkinData();
-  data.Updating = data.MustRebuild();
-  if (data.Updating) return;
+  data.SetPaintDeferred(data.MustRebuild());
+  if (data.PaintDeferred()) return;
   const auto* component = dynamic_cast<const TComponent*>(OwnerControl());
   if ((component != nullptr && component->IsLoading()) || !IsWindowVisible(Window())) return;
   if (data.PictureStale()) SendSkinCommand(Window(), SMC_PREPARE_CACHE);

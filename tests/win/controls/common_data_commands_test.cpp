@@ -61,7 +61,7 @@ TEST_F(SkinCommandAnswers, SkinSetRemovedAndRefreshAreHeededOnlyFromTheControlsO
     panel->data.MarkPictureCurrent();
     SendSkinCommandToControl(panel, step.code, Param(step.from));
     EXPECT_EQ(panel->data.SkinIndex, step.skinIndex);
-    EXPECT_EQ(panel->data.Updating, step.updating);
+    EXPECT_EQ(panel->data.PaintDeferred(), step.updating);
     EXPECT_EQ(panel->data.CacheBmp()->Width(), step.cacheWidth);
     EXPECT_EQ(panel->data.PictureStale(), step.from == manager && step.code != SMC_SKIN_REMOVED);
   }
@@ -143,8 +143,8 @@ TEST_F(SkinCommandAnswers, TheBackgroundKindOfAFullyTransparentControlIsItsParen
 TEST_F(SkinCommandAnswers, AChildMustRebuildWhileItsParentDoes) {
   auto* outer = ChildOf<TSkinnedPanel>(form, "panel");
   auto* inner = ChildOf<TSkinnedGraphic>(outer, "button");
-  inner->data.Updating = false;
-  outer->data.Updating = false;
+  inner->data.SetPaintDeferred(false);
+  outer->data.SetPaintDeferred(false);
   outer->data.MarkPictureCurrent();
   EXPECT_FALSE(inner->data.MustRebuild());
   EXPECT_FALSE(AskControl(outer, SMC_GET_BG_CHANGED));
@@ -152,9 +152,9 @@ TEST_F(SkinCommandAnswers, AChildMustRebuildWhileItsParentDoes) {
   outer->data.MarkPictureStale();
   EXPECT_TRUE(inner->data.MustRebuild());
   outer->data.MarkPictureCurrent();
-  outer->data.Updating = true;
+  outer->data.SetPaintDeferred(true);
   EXPECT_TRUE(inner->data.MustRebuild()) << "an updating parent must rebuild too";
-  outer->data.Updating = false;
+  outer->data.SetPaintDeferred(false);
   inner->Perform(SM_SKINCMD, SkinCommandWParam(SMC_SET_UPDATING, 1));
   EXPECT_TRUE(inner->data.MustRebuild());
   inner->Perform(SM_SKINCMD, SkinCommandWParam(SMC_SET_UPDATING, 0));

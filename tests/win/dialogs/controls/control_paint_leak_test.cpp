@@ -42,7 +42,7 @@ TEST_F(ControlPaintLeaks, PaintsGiveBackWhatTheyTakeAndEndOnEveryPath) {
       UpdateWindow(window);
       const TResourceCount before = CountResources();
       for (int i = 0; i < LeakCycles(); ++i) {
-        handler->SkinData()->Updating = updating;
+        handler->SkinData()->SetPaintDeferred(updating);
         InvalidateRect(window, nullptr, TRUE);
         UpdateWindow(window);
         EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
