@@ -42,10 +42,10 @@ void TacCheckBoxWnd::PaintCache() {
   // A missing image still leaves the text where a 16 x 16 box would push it.
   const TSize cell = manager->IsValidMaskIndex(mask) ? manager->GetMaskCellSize(mask) : TSize{16, 16};
   TBitmap& cache = *SkinData()->CacheBmp();
-  if (!Caption.empty()) {
-    const RECT r{cell.cx + 2, 0, Size.cx - 4, Size.cy};
+  if (!Caption().empty()) {
+    const RECT r{cell.cx + 2, 0, Size().cx - 4, Size().cy};
     const UINT flags = (style & BS_MULTILINE) != 0 ? DT_WORDBREAK | DT_CENTER : DT_SINGLELINE | DT_VCENTER;
-    DrawCaptionInCache(*this, WindowFont(window), Caption, flags, r, imageState == 1);
+    DrawCaptionInCache(*this, WindowFont(window), Caption(), flags, r, imageState == 1);
     if (HasButtonState(window, BST_FOCUS)) {
       RECT focus = r;
       InflateRect(&focus, 0, -2);
@@ -55,7 +55,7 @@ void TacCheckBoxWnd::PaintCache() {
   if (manager->IsValidMaskIndex(mask)) {
     GdiFlush();
     const SkinModel& skin = manager->Skin();
-    DrawMaskGlyph(PixelsOfDibSection(cache.Handle()), {0, (Size.cy - cell.cy) / 2}, imageState,
+    DrawMaskGlyph(PixelsOfDibSection(cache.Handle()), {0, (Size().cy - cell.cy) / 2}, imageState,
                   skin.Masks()[static_cast<size_t>(mask)], &skin.MasterBitmap(), kGlyphNormal);
   }
   PaintDisabledWhenNeeded(*this);
@@ -98,7 +98,7 @@ void TacCheckBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       break;
   }
   TacMainWnd::SkinnedWndProc(message, passOn);
-  if (Detached) return;
+  if (Detached()) return;
   if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS || (msg == WM_KEYDOWN && message.WParam == VK_SPACE) ||
       msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) {
     RepaintNow();

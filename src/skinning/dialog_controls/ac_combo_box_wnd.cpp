@@ -95,7 +95,7 @@ void TacComboBoxWnd::PaintButton(HDC dc) {
     const TSize cell = manager->GetMaskCellSize(combo.GlyphMask);
     GdiFlush();
     DrawMaskGlyph(PixelsOfDibSection(picture.Handle()),
-                  {button.left + (button.right - button.left - cell.cx) / 2, (Size.cy - cell.cy) / 2}, state,
+                  {button.left + (button.right - button.left - cell.cx) / 2, (Size().cy - cell.cy) / 2}, state,
                   skin.Masks()[static_cast<size_t>(combo.GlyphMask)], &skin.MasterBitmap(), kGlyphNormal);
   }
   BitBlt(dc, button.left, button.top, button.right - button.left, button.bottom - button.top, picture.Canvas().Handle(),
@@ -119,13 +119,13 @@ void TacComboBoxWnd::PrepareCache() {
 
 void TacComboBoxWnd::PaintBorder() {
   UpdateGeometry();
-  if (!ParamsApplied) ApplySkinParams();
+  ApplySkinParamsOnce();
   PrepareCache();
   TBitmap* cache = SkinData()->CacheBmp();
   if (cache == nullptr || cache->Handle() == nullptr) return;
   const WholeWindowDC dc(Window());
   // A simple combo box's frame goes round its edit part, which is all its cache holds.
-  CopyFrameStrips(dc.get(), 0, 0, Size.cx, cache->Height(), cache->Canvas().Handle(), 0, 0, kComboBorder);
+  CopyFrameStrips(dc.get(), 0, 0, Size().cx, cache->Height(), cache->Canvas().Handle(), 0, 0, kComboBorder);
   PaintButton(dc.get());
 }
 
@@ -134,9 +134,9 @@ RECT TacComboBoxWnd::TextArea() const {
   // With the button on the left (WS_EX_LEFTSCROLLBAR) the text goes right of it, not into a
   // rectangle that ends where the button begins and so holds nothing.
   if ((GetWindowLongW(Window(), GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0) {
-    return RECT{button.right, kComboBorder, Size.cx - kComboBorder, Size.cy - kComboBorder};
+    return RECT{button.right, kComboBorder, Size().cx - kComboBorder, Size().cy - kComboBorder};
   }
-  return RECT{kComboBorder, kComboBorder, button.left, Size.cy - kComboBorder};
+  return RECT{kComboBorder, kComboBorder, button.left, Size().cy - kComboBorder};
 }
 
 void TacComboBoxWnd::PaintSelectedText() {
@@ -164,7 +164,7 @@ void TacComboBoxWnd::PaintSelectedText() {
 void TacComboBoxWnd::Print(HDC dc) {
   UpdateGeometry();
   SkinData()->SetPaintDeferred(false);
-  if (!ParamsApplied) ApplySkinParams();
+  ApplySkinParamsOnce();
   PrepareCache();
   if (DropDownListStyle()) PaintSelectedText();
   PaintCornerPixels(0);
@@ -207,20 +207,20 @@ void TacComboBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
     case WM_KILLFOCUS:
     case WM_LBUTTONUP:
       TacEditWnd::SkinnedWndProc(message, passOn);
-      if (!Detached) PaintButtonOnWindow();
+      if (!Detached()) PaintButtonOnWindow();
       return;
     case SM_SKINCMD:
       if (const int code = SkinCommandCode(message.WParam); code == SMC_MOUSE_ENTER || code == SMC_MOUSE_LEAVE) {
         SkinData()->Hot = code == SMC_MOUSE_ENTER;
         TacEditWnd::SkinnedWndProc(message, passOn);
-        if (!Detached) PaintButtonOnWindow();
+        if (!Detached()) PaintButtonOnWindow();
         return;
       }
       break;
     case WM_PAINT:
       UpdateGeometry();
       passOn(message);
-      if (!Detached && IsWindowVisible(Window())) PaintBorder();
+      if (!Detached() && IsWindowVisible(Window())) PaintBorder();
       return;
     case WM_PRINT:
       if (message.WParam != 0) Print(reinterpret_cast<HDC>(message.WParam));
@@ -238,13 +238,13 @@ void TacComboBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       break;
     case WM_CTLCOLORLISTBOX:
       TacEditWnd::SkinnedWndProc(message, passOn);
-      if (!Detached) AnswerListColors(message);
+      if (!Detached()) AnswerListColors(message);
       return;
     default:
       break;
   }
   TacEditWnd::SkinnedWndProc(message, passOn);
-  if (msg == WM_NCCALCSIZE && !Detached) Edges.Left = kComboBorder;
+  if (msg == WM_NCCALCSIZE && !Detached()) Edges.Left = kComboBorder;
 }
 
 }  // namespace sundrel

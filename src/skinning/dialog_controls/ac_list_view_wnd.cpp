@@ -136,7 +136,7 @@ void TacListViewWnd::PaintHeader(HDC dc) {
 }
 
 void TacListViewWnd::HeaderProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned() || !ReportView()) {
+  if (Detached() || !Skinned() || !ReportView()) {
     passOn(message);
     return;
   }
@@ -211,7 +211,7 @@ void TacListViewWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       }
       return;
     case WM_PAINT:
-      if (!ParamsApplied) ApplySkinParams();
+      ApplySkinParamsOnce();
       break;
     case WM_VSCROLL:
       if (LOWORD(message.WParam) == SB_THUMBTRACK && ReportView()) {
@@ -230,7 +230,7 @@ void TacListViewWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       break;
   }
   TacEditWnd::SkinnedWndProc(message, passOn);
-  if (Detached) return;
+  if (Detached()) return;
   if (msg == WM_STYLECHANGED || msg == LVM_ARRANGE || msg == LVM_INSERTITEMA || msg == LVM_INSERTITEMW) {
     RefreshBars(true);
   } else if (msg == WM_LBUTTONUP) {

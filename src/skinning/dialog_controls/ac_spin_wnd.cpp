@@ -14,8 +14,8 @@ namespace sundrel {
 void TacSpinWnd::ReadHalfStates() {
   POINT cursor{};
   GetCursorPos(&cursor);
-  RECT upper = WindowRect, lower = WindowRect;
-  upper.bottom = WindowRect.top + (Size.cy + 1) / 2;
+  RECT upper = WindowRect(), lower = WindowRect();
+  upper.bottom = WindowRect().top + (Size().cy + 1) / 2;
   lower.top = upper.bottom;
   const int pressed = MouseDown ? 2 : 1;
   UpperState = PtInRect(&upper, cursor) ? pressed : 0;
@@ -25,9 +25,9 @@ void TacSpinWnd::ReadHalfStates() {
 void TacSpinWnd::Paint() {
   UpdateGeometry();
   ReadHalfStates();
-  const int middle = (Size.cy + 1) / 2;
-  const RECT upper{LeftOffset, 0, Size.cx, middle};
-  const RECT lower{LeftOffset, middle, Size.cx, Size.cy};
+  const int middle = (Size().cy + 1) / 2;
+  const RECT upper{LeftOffset, 0, Size().cx, middle};
+  const RECT lower{LeftOffset, middle, Size().cx, Size().cy};
   if (!PaintStateBackground(*this, UpperState, &upper) || !PaintStateBackground(*this, LowerState, &lower)) return;
   const TsSkinManager* manager = SkinManager();
   const SkinModel& skin = manager->Skin();
@@ -56,7 +56,7 @@ void TacSpinWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
     case WM_LBUTTONUP:
       MouseDown = msg == WM_LBUTTONDOWN;
       TacMainWnd::SkinnedWndProc(message, passOn);
-      if (!Detached) InvalidateRect(Window(), nullptr, FALSE);
+      if (!Detached()) InvalidateRect(Window(), nullptr, FALSE);
       return;
     case WM_ERASEBKGND:
       message.Result = 1;
@@ -71,7 +71,7 @@ void TacSpinWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       break;
   }
   TacMainWnd::SkinnedWndProc(message, passOn);
-  if (msg == WM_MOUSEMOVE && !Detached) InvalidateRect(Window(), nullptr, FALSE);
+  if (msg == WM_MOUSEMOVE && !Detached()) InvalidateRect(Window(), nullptr, FALSE);
 }
 
 }  // namespace sundrel

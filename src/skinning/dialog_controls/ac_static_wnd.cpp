@@ -17,8 +17,8 @@ void TacStaticWnd::PaintContent() {
     }
     messageFontRead_ = true;
   }
-  const RECT r{0, 0, Size.cx + 4, Size.cy};
-  DrawCaptionInCache(*this, messageFont_.Handle(), Caption, DT_WORDBREAK | DT_EXPANDTABS, r, false);
+  const RECT r{0, 0, Size().cx + 4, Size().cy};
+  DrawCaptionInCache(*this, messageFont_.Handle(), Caption(), DT_WORDBREAK | DT_EXPANDTABS, r, false);
 }
 
 void TacIconWnd::PaintContent() {

@@ -41,7 +41,7 @@ void TacToolBarWnd::PrepareToolBackground() {
   GetClientRect(Window(), &InnerRect);
   PrepareBackground(false);
   PaintCornerPixels(0);
-  ToolBorder = (Size.cy - (InnerRect.bottom - InnerRect.top)) / 2;
+  ToolBorder = (Size().cy - (InnerRect.bottom - InnerRect.top)) / 2;
   SkinData()->MarkPictureCurrent();
 }
 
@@ -53,7 +53,7 @@ void TacToolBarWnd::PaintFrame() {
   RECT client{};
   GetClientRect(Window(), &client);
   const WholeWindowDC dc(Window());
-  CopyFrameStrips(dc.get(), 0, 0, Size.cx, Size.cy, cache->Canvas().Handle(), 0, 0, (Size.cx - client.right) / 2);
+  CopyFrameStrips(dc.get(), 0, 0, Size().cx, Size().cy, cache->Canvas().Handle(), 0, 0, (Size().cx - client.right) / 2);
 }
 
 int TacToolBarWnd::ButtonState(BYTE tbState, const RECT& r) const {
@@ -139,7 +139,7 @@ void TacToolBarWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
     case WM_WINDOWPOSCHANGED:
       SkinData()->MarkPictureStale();
       TacMainWnd::SkinnedWndProc(message, passOn);
-      if (!Detached) PaintFrame();
+      if (!Detached()) PaintFrame();
       return;
     case WM_ERASEBKGND:
       message.Result = 1;
@@ -163,7 +163,7 @@ void TacToolBarWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       break;
   }
   TacMainWnd::SkinnedWndProc(message, passOn);
-  if (Detached) return;
+  if (Detached()) return;
   // The hot button follows the mouse.
   if (msg == WM_MOUSEMOVE || msg == WM_MOUSELEAVE || msg == WM_LBUTTONUP) InvalidateRect(Window(), nullptr, FALSE);
 }

@@ -170,7 +170,7 @@ void TacDialogWnd::WithoutSystemDrawing(TMessage& message, const TPassOn& passOn
     passOn(message);
     if (message.Msg == WM_NCACTIVATE) DialogActive = message.WParam != 0;
   }
-  if (Detached) return;
+  if (Detached()) return;
   if (message.Msg == WM_SETTEXT) ReadCaption();
   RepaintFrame();
 }
@@ -179,7 +179,7 @@ void TacDialogWnd::ControlsChanged(TMessage& message, const TPassOn& passOn) {
   {
     TRedrawOff redrawOff(Window());
     TacScrollWnd::SkinnedWndProc(message, passOn);
-    if (Detached) return;
+    if (Detached()) return;
     ScanChildren();
   }
   RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);

@@ -108,7 +108,7 @@ void TacDialogWnd::PaintIcon(TBitmap& cache) {
 }
 
 void TacDialogWnd::PaintCaption(TBitmap& cache) {
-  if (Caption.empty()) return;
+  if (Caption().empty()) return;
   const SIZE size = WindowSize(Window());
   const int icon = icon_ != nullptr ? GetSystemMetrics(SM_CXSMICON) : 0;
   const RECT r{icon + FrameWidth() + 4, FrameHeight(), size.cx - CaptionButtonsWidth(CaptionButtons(), size.cx) - 6,
@@ -124,7 +124,7 @@ void TacDialogWnd::PaintCaption(TBitmap& cache) {
   canvas.Font().SetCharset(font.lfCharSet);
   canvas.Font().SetStyle(font.lfWeight >= FW_BOLD ? TFontStyles{fsBold} : TFontStyles{0});
   const int titleIndex = SkinManager()->GetSkinIndex(kTitleSection);
-  DrawSectionText(canvas, Caption, IsWindowEnabled(Window()) != FALSE, SkinManager(), DialogActive, titleIndex,
+  DrawSectionText(canvas, Caption(), IsWindowEnabled(Window()) != FALSE, SkinManager(), DialogActive, titleIndex,
                   DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_LEFT, r);
   GdiFlush();
 }

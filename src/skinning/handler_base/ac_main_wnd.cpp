@@ -33,12 +33,11 @@ TacMainWnd::TacMainWnd(HWND window, const std::string& sectionName, TsSkinManage
   if (skinData_ == nullptr) {
     ownSkinData_ = std::make_unique<TsCommonData>(nullptr, true);
     skinData_ = ownSkinData_.get();
-    OwnsSkinData = true;
     if (manager != nullptr) skinData_->SetSkinManager(manager);
   }
   if (skinManager_ == nullptr) skinManager_ = skinData_->GetSkinManager();
-  if (skinData_->SkinSection().empty() || OwnsSkinData) skinData_->SetSkinSection(sectionName);
-  if (OwnsSkinData) skinData_->UpdateIndexes();
+  if (skinData_->SkinSection().empty() || OwnsSkinData()) skinData_->SetSkinSection(sectionName);
+  if (OwnsSkinData()) skinData_->UpdateIndexes();
 }
 
 TacMainWnd::~TacMainWnd() {
@@ -69,7 +68,7 @@ void TacMainWnd::Create(bool refreshFrame, TacHandlerHost host) {
   }
   host_ = host;
   SaveNativeParams();
-  ParamsApplied = false;
+  paramsApplied_ = false;
   ReadCaption();
   BeforeAttach();
   AttachWindow();
@@ -80,8 +79,7 @@ void TacMainWnd::Create(bool refreshFrame, TacHandlerHost host) {
 }
 
 void TacMainWnd::AttachWindow() {
-  Scrolling = false;
-  Detached = false;
+  detached_ = false;
   SetPropW(window_, kHandlerProperty, this);
   // A control's own data: its message method is hooked, so the handler also sees what is handed
   // to the control directly. Otherwise the window is subclassed (or its framework control hooked).
@@ -103,7 +101,7 @@ void TacMainWnd::RemoveInterception() {
 }
 
 void TacMainWnd::Detach(bool refreshFrame) {
-  if (Detached) return;
+  if (detached_) return;
   RemoveInterception();
   const bool windowLives = IsWindow(window_);
   if (windowLives) RestoreNativeParams();
@@ -116,27 +114,27 @@ void TacMainWnd::Detach(bool refreshFrame) {
       SendMessageW(window_, WM_NCPAINT, 1, 0);
     }
   }
-  Detached = true;
+  detached_ = true;
 }
 
 void TacMainWnd::Retire() {
-  if (!Detached) {
+  if (!detached_) {
     RemoveInterception();
     if (IsWindow(window_)) {
       if (themeSwitchedOff_) RestoreWindowTheme(window_);
       RestoreNativeParams();
     }
     AfterDetach();
-    Detached = true;
+    detached_ = true;
   }
   skinManager_ = nullptr;
 }
 
 void TacMainWnd::WindowGoing() {
-  if (Detached) return;
+  if (detached_) return;
   RemoveInterception();
   AfterDetach();
-  Detached = true;
+  detached_ = true;
 }
 
 void TacMainWnd::RepaintNow() const {
@@ -147,7 +145,7 @@ void TacMainWnd::ReadCaption() {
   const int length = GetWindowTextLengthW(window_);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(window_, text.data(), length + 1)));
-  Caption = FromWide(text);
+  caption_ = FromWide(text);
 }
 
 void TacMainWnd::TrackHover() {
@@ -200,7 +198,7 @@ bool TacMainWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
 }
 
 void TacMainWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (!Detached && Skinned()) {
+  if (!detached_ && Skinned()) {
     SkinnedWndProc(message, passOn);
   } else {
     UnskinnedWndProc(message, passOn);

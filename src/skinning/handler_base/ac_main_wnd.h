@@ -22,7 +22,6 @@
 #include <string>
 
 #include "framework/window_handler.h"
-#include "paint/color.h"
 
 namespace sundrel {
 
@@ -55,7 +54,12 @@ class TacMainWnd : public TWindowHandler {
 
   virtual void SaveNativeParams() {}
   virtual void RestoreNativeParams() {}
-  virtual void ApplySkinParams() { ParamsApplied = true; }
+  // Takes the window's colours from the skin; an override calls the base's first.
+  virtual void ApplySkinParams() { paramsApplied_ = true; }
+  // ApplySkinParams, unless it ran since the handler was created.
+  void ApplySkinParamsOnce() {
+    if (!paramsApplied_) ApplySkinParams();
+  }
 
   // The geometry as of now: window and parent rectangles, size and place in the parent's picture.
   void UpdateGeometry();
@@ -82,19 +86,20 @@ class TacMainWnd : public TWindowHandler {
   // The window is a control of a system dialog.
   bool ForDialog() const { return host_ == TacHandlerHost::SystemDialog; }
   TacHandlerHost Host() const { return host_; }
-  std::string Caption;
-  RECT WindowRect{};
-  SIZE Size{};
-  POINT PosInParent{};
-  RECT ParentRect{};
-  HWND ParentWindow = nullptr;
-  // The handler itself is delivering a scroll request: nested frame paints leave the bars alone.
-  bool Scrolling = false;
-  bool ParamsApplied = false;
-  TColor SavedColor = clFuchsia;
-  TColor SavedFontColor = clFuchsia;
-  bool Detached = false;
-  bool OwnsSkinData = false;
+  // The window's text, as of its last WM_SETTEXT.
+  const std::string& Caption() const { return caption_; }
+  // The geometry that UpdateGeometry read last: the window's and its parent's rectangles on the
+  // screen, the window's size and its place in the parent's picture.
+  const RECT& WindowRect() const { return windowRect_; }
+  SIZE Size() const { return size_; }
+  POINT PosInParent() const { return posInParent_; }
+  const RECT& ParentRect() const { return parentRect_; }
+  HWND ParentWindow() const { return parentWindow_; }
+  // The interception is gone (Detach, the window's destruction, or freeing): nothing of the
+  // window is the handler's any more.
+  bool Detached() const { return detached_; }
+  // The skin data was made by the handler, and goes with it.
+  bool OwnsSkinData() const { return ownSkinData_ != nullptr; }
 
  protected:
   // Runs inside Create before the handler attaches; scroll-bearing handlers set up their bars.
@@ -135,6 +140,14 @@ class TacMainWnd : public TWindowHandler {
 
   HWND window_;
   TacHandlerHost host_ = TacHandlerHost::Control;
+  std::string caption_;
+  RECT windowRect_{};
+  SIZE size_{};
+  POINT posInParent_{};
+  RECT parentRect_{};
+  HWND parentWindow_ = nullptr;
+  bool paramsApplied_ = false;
+  bool detached_ = false;
   std::unique_ptr<TsCommonData> ownSkinData_;
   TsCommonData* skinData_;
   TsSkinManager* skinManager_;

@@ -11,7 +11,7 @@ void TacBaseWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
     case SM_SKINCMD:
       if (SkinCommandCode(message.WParam) == SMC_REFRESH && message.LParam == reinterpret_cast<LPARAM>(SkinManager())) {
         TacScrollWnd::SkinnedWndProc(message, passOn);
-        if (!Detached && IsWindowVisible(Window())) SendMessageW(Window(), WM_NCPAINT, 0, 0);
+        if (!Detached() && IsWindowVisible(Window())) SendMessageW(Window(), WM_NCPAINT, 0, 0);
         return;
       }
       if (SkinCommandCode(message.WParam) == SMC_PREPARE_CACHE) PrepareBackground(false);
@@ -26,12 +26,12 @@ void TacBaseWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       break;
   }
   TacScrollWnd::SkinnedWndProc(message, passOn);
-  if (Detached) return;
+  if (Detached()) return;
   switch (msg) {
     case WM_SIZE:
     case WM_HSCROLL:
     case WM_VSCROLL:
-      if (!Scrolling) RefreshBars(true);
+      if (!DeliveringScroll()) RefreshBars(true);
       return;
     case WM_ENABLE:
     case CM_ENABLEDCHANGED:

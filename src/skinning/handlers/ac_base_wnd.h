@@ -3,6 +3,7 @@
 // background colours and bars from the section), and tree views (TacTreeViewWnd).
 #pragma once
 
+#include "paint/color.h"
 #include "skinning/scroll/ac_scroll_wnd.h"
 
 namespace sundrel {
@@ -29,6 +30,11 @@ class TacEditWnd : public TacBaseWnd {
   TColor OwnFocusColor = 0;
 
  protected:
+  // The control's own colour and font colour, remembered by SaveNativeParams and given back by
+  // RestoreNativeParams (clFuchsia: none remembered).
+  TColor SavedColor = clFuchsia;
+  TColor SavedFontColor = clFuchsia;
+
   void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
   // Answers whether the message was handled fully.
   bool HandleEditMessage(TMessage& message, const TPassOn& passOn);

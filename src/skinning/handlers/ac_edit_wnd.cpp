@@ -37,7 +37,7 @@ void TacEditWnd::RestoreNativeParams() {
 
 void TacEditWnd::ApplySkinParams() {
   StyleGuard = true;
-  ParamsApplied = true;
+  TacBaseWnd::ApplySkinParams();
   TsCommonData& data = *SkinData();
   const TsGeneralData* section = data.Section();
   if (TControl* control = OwnerControl()) {
@@ -72,7 +72,7 @@ void TacEditWnd::PaintFrame(int ringWidth, bool cornerPixels) {
   if (WaitsForParent()) return;
   TsCommonData& data = *SkinData();
   if (data.PictureStale()) {
-    if (!ParamsApplied) ApplySkinParams();
+    ApplySkinParamsOnce();
     PrepareBackground(ForDialog());
     if (cornerPixels) PaintCornerPixels(0);
   }
@@ -80,7 +80,7 @@ void TacEditWnd::PaintFrame(int ringWidth, bool cornerPixels) {
   if (cache == nullptr || cache->Handle() == nullptr) return;
   WholeWindowDC dc(Window());
   const SavedDC saved(dc.get());
-  CopyFrameStrips(dc.get(), 0, 0, Size.cx, Size.cy, cache->Canvas().Handle(), 0, 0, ringWidth);
+  CopyFrameStrips(dc.get(), 0, 0, Size().cx, Size().cy, cache->Canvas().Handle(), 0, 0, ringWidth);
   PaintBars(dc.get());
 }
 
@@ -89,25 +89,25 @@ void TacEditWnd::Print(TMessage& message, const TPassOn& passOn) {
   TsCommonData& data = *SkinData();
   data.SetPaintDeferred(false);
   data.MarkPictureStale();
-  if (!ParamsApplied) ApplySkinParams();
+  ApplySkinParamsOnce();
   UpdateGeometry();
   PrepareBackground(ForDialog());
   if (!ForDialog()) PaintCornerPixels(0);
   if (TBitmap* cache = data.CacheBmp(); cache != nullptr && cache->Handle() != nullptr) {
-    CopyFrameStrips(dc, 0, 0, Size.cx, Size.cy, cache->Canvas().Handle(), 0, 0, Edges.Left);
+    CopyFrameStrips(dc, 0, 0, Size().cx, Size().cy, cache->Canvas().Handle(), 0, 0, Edges.Left);
   }
   PaintBars(dc);
   {
     const SavedDC saved(dc);
     OffsetViewportOrgEx(dc, Edges.Left, Edges.Left, nullptr);
-    const int width = Size.cx - 2 * Edges.Left - (VertBar()->Visible ? VertBar()->PlainThickness() : 0);
-    const int height = Size.cy - 2 * Edges.Left - (HorzBar()->Visible ? HorzBar()->PlainThickness() : 0);
+    const int width = Size().cx - 2 * Edges.Left - (VertBar()->Visible ? VertBar()->PlainThickness() : 0);
+    const int height = Size().cy - 2 * Edges.Left - (HorzBar()->Visible ? HorzBar()->PlainThickness() : 0);
     IntersectClipRect(dc, 0, 0, width, height);
     SendMessageW(Window(), WM_ERASEBKGND, message.WParam, 0);
     SendMessageW(Window(), WM_PAINT, message.WParam, 0);
     SendMessageW(Window(), WM_PRINTCLIENT, message.WParam, PRF_CLIENT | PRF_ERASEBKGND);
   }
-  if (!Detached) TacBaseWnd::SkinnedWndProc(message, passOn);
+  if (!Detached()) TacBaseWnd::SkinnedWndProc(message, passOn);
 }
 
 bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
@@ -141,7 +141,7 @@ bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
         if (message.Msg == WM_PAINT) ValidateRect(Window(), nullptr);
         return true;
       }
-      if (!ParamsApplied) ApplySkinParams();
+      ApplySkinParamsOnce();
       return false;
     case WM_NCPAINT:
       if (IsWindowVisible(Window())) PaintFrame(Edges.Left, true);
@@ -171,7 +171,7 @@ void TacEditWnd::AfterEditMessage(UINT msg) {
     case WM_KEYUP:
     case WM_LBUTTONDOWN:
     case CN_KEYDOWN:
-      if (!Scrolling) RefreshBars(true);
+      if (!DeliveringScroll()) RefreshBars(true);
       return;
     case WM_MOUSEMOVE:
       TrackHover();
@@ -185,11 +185,11 @@ void TacEditWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   if (HandleEditMessage(message, passOn)) return;
   TacBaseWnd::SkinnedWndProc(message, passOn);
-  if (Detached) return;
+  if (Detached()) return;
   AfterEditMessage(msg);
   // A list box that changes its bar (selecting, deleting) draws the native one straight into its
   // frame, without a frame paint: ours goes back on top whenever the bar changed.
-  if (msg >= LB_ADDSTRING && msg < LB_MSGMAX && !Scrolling && BarsChanged()) RefreshBars(true);
+  if (msg >= LB_ADDSTRING && msg < LB_MSGMAX && !DeliveringScroll() && BarsChanged()) RefreshBars(true);
 }
 
 }  // namespace sundrel

@@ -32,7 +32,8 @@ void TacTreeViewWnd::RestoreNativeParams() {
 }
 
 void TacTreeViewWnd::ApplySkinParams() {
-  ParamsApplied = true;
+  // Its colours are not an edit field's: only the base's step is shared.
+  TacMainWnd::ApplySkinParams();
   const TsGeneralData* section = SkinData()->Section();
   if (section == nullptr) return;
   TControl* control = OwnerControl();
@@ -69,11 +70,11 @@ void TacTreeViewWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   }
   const UINT msg = message.Msg;
   TacEditWnd::SkinnedWndProc(message, passOn);
-  if (Detached) return;
+  if (Detached()) return;
   if (msg == WM_LBUTTONUP && GetCapture() == Window()) ReleaseCapture();
   // Under Wine a tree that sets its bars (changed or not) has the native one drawn straight into
   // its frame, without a frame paint: ours goes back on top of it.
-  if (!Scrolling && IsWindowVisible(Window()) && (MaySetBars(msg) || BarsChanged())) RefreshBars(true);
+  if (!DeliveringScroll() && IsWindowVisible(Window()) && (MaySetBars(msg) || BarsChanged())) RefreshBars(true);
 }
 
 }  // namespace sundrel

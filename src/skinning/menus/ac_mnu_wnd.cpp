@@ -34,9 +34,9 @@ void TacMnuWnd::RefreshCache() {
   data.PrepareCache();
   Shared().BackFillColor = clFuchsia;
   TBitmap& cache = *data.CacheBmp();
-  cache.SetSize(Size.cx, Size.cy);
-  PaintControlSkin(data, TacParentImage{}, true, false, cache, TPoint{PosInParent.x, PosInParent.y},
-                   TRect{0, 0, Size.cx, Size.cy}, 0);
+  cache.SetSize(Size().cx, Size().cy);
+  PaintControlSkin(data, TacParentImage{}, true, false, cache, TPoint{PosInParent().x, PosInParent().y},
+                   TRect{0, 0, Size().cx, Size().cy}, 0);
   PaintCornerPixels(0);
   data.MarkPictureCurrent();
 }
@@ -94,7 +94,7 @@ void TacMnuWnd::PaintFrame() {
   // The menu's own picture serves only when it is six pixels narrower than the window and as
   // high: one made before the window's frame was known. Otherwise the handler's picture does.
   TBitmap* picture = MenuState().MenuPicture.get();
-  if (picture != nullptr && picture->Width() + 2 * kFrameWidth == Size.cx && picture->Height() == Size.cy) {
+  if (picture != nullptr && picture->Width() + 2 * kFrameWidth == Size().cx && picture->Height() == Size().cy) {
     source = picture;
   }
   if (source == nullptr || source->Handle() == nullptr) return;
@@ -109,7 +109,7 @@ void TacMnuWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
 // The menu window's own messages count whatever the skin of its section: the painter's state says
 // whether a skinned menu shows.
 void TacMnuWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached) {
+  if (Detached()) {
     passOn(message);
     return;
   }

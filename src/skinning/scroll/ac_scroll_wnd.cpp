@@ -29,7 +29,7 @@ TacScrollWnd::~TacScrollWnd() {
 }
 
 void TacScrollWnd::BeforeAttach() {
-  Scrolling = false;
+  deliveringScroll_ = false;
   horzBar_ = std::make_unique<TacScrollBar>();
   vertBar_ = std::make_unique<TacScrollBar>();
   vertBar_->Kind = bkVertical;
@@ -202,7 +202,7 @@ bool TacScrollWnd::HandleScrollMessage(TMessage& message, const TPassOn& passOn)
     case WM_NCPAINT:
       // The window's own frame painting would draw the native bars: ours go on top of it.
       passOn(message);
-      if (!Detached && IsWindowVisible(Window()) && !Scrolling) PaintBars();
+      if (!Detached() && IsWindowVisible(Window()) && !DeliveringScroll()) PaintBars();
       return true;
     case WM_NCMOUSEMOVE:
       ScrollTracking().TrackWindow = Window();
@@ -226,9 +226,9 @@ bool TacScrollWnd::HandleScrollMessage(TMessage& message, const TPassOn& passOn)
         TimerTick(message.WParam);
       } else {
         passOn(message);
-        if (Detached) return true;
+        if (Detached()) return true;
       }
-      if (!Scrolling && !ThumbDragging) RefreshBars(true);
+      if (!DeliveringScroll() && !ThumbDragging) RefreshBars(true);
       return true;
     case WM_MOUSEMOVE: {
       const TacScrollTracking& tracking = ScrollTracking();
@@ -264,7 +264,7 @@ void TacScrollWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
     return;
   }
   // A detached handler that still hears a message keeps out of the way.
-  if (Detached) return;
+  if (Detached()) return;
   passOn(message);
 }
 
@@ -280,9 +280,9 @@ void TacScrollWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   }
   const UINT msg = message.Msg;
   passOn(message);
-  if (Detached) return;
+  if (Detached()) return;
   if (msg == WM_MOUSEWHEEL || msg == CM_FOCUSCHANGED) {
-    if (!Scrolling || msg == CM_FOCUSCHANGED) RefreshBars(true);
+    if (!DeliveringScroll() || msg == CM_FOCUSCHANGED) RefreshBars(true);
   }
 }
 

@@ -39,6 +39,9 @@ class TacScrollWnd : public TacMainWnd {
   TacScrollBar* VertBar() const { return vertBar_.get(); }
   TacScrollBar* Bar(int kind) const { return kind == bkVertical ? VertBar() : HorzBar(); }
 
+  // The handler itself is delivering a scroll request: nested frame paints leave the bars alone.
+  bool DeliveringScroll() const { return deliveringScroll_; }
+
   bool ThumbDragging = false;
   bool BarsOnLeft = false;
   TacFrameEdges Edges;
@@ -82,6 +85,7 @@ class TacScrollWnd : public TacMainWnd {
 
   std::unique_ptr<TacScrollBar> horzBar_;
   std::unique_ptr<TacScrollBar> vertBar_;
+  bool deliveringScroll_ = false;
 };
 
 }  // namespace sundrel

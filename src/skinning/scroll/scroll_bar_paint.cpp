@@ -154,7 +154,7 @@ void TacScrollWnd::RepaintBar(TacScrollBar& bar, int pressedPortion) {
 
 void TacScrollWnd::PaintBar(TacScrollBar& bar, HDC dc, int thumbOverride, int pressedPortion) {
   const TsSkinManager* manager = SkinManager();
-  if (ThumbDragging || !bar.Visible || manager == nullptr || (bar.Vertical() && Scrolling)) return;
+  if (ThumbDragging || !bar.Visible || manager == nullptr || (bar.Vertical() && DeliveringScroll())) return;
   const ElementIndexes& track =
       bar.Vertical() ? manager->Skin().Indexes().ScrollBar1V : manager->Skin().Indexes().ScrollBar1H;
   if (!manager->IsValidSkinIndex(track.SkinIndex)) return;

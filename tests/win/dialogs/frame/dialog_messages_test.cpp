@@ -103,7 +103,7 @@ class DialogMessages : public DialogFrameTest {
 TEST_F(DialogMessages, ACaptionSetWhileShownIsPaintedInTheSkinnedTitle) {
   const TScreenShot before = SettledCapture(TitleArea());
   SetWindowTextW(dialog, L"Parts of movie.avi, joined again");
-  EXPECT_EQ(frame->Caption, "Parts of movie.avi, joined again");
+  EXPECT_EQ(frame->Caption(), "Parts of movie.avi, joined again");
   const TScreenShot after = SettledCapture(TitleArea());
   EXPECT_NE(before, after) << "the new caption shows";
   EXPECT_EQ(TitleDiffersFromPicture(after), 0) << "the title on the screen is the skinned one";
