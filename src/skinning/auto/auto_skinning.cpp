@@ -7,7 +7,7 @@
 #include "skin_manager/skin_manager_win32.h"
 #include "skinning/auto/ac_provider.h"
 #include "skinning/auto/window_class_name.h"
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/title_cover.h"
 
 namespace sundrel {
 

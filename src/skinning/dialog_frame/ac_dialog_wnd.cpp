@@ -11,8 +11,8 @@
 #include "skinning/dialog_frame/dialog_border.h"
 #include "skinning/dialog_frame/dialog_children.h"
 #include "skinning/dialog_frame/redraw_off.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
+#include "skinning/frame/frame_geometry.h"
+#include "skinning/frame/frame_parts.h"
 
 namespace sundrel {
 

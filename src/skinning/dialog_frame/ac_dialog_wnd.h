@@ -15,9 +15,9 @@
 #include "base/handles_win32.h"
 #include "framework/bitmap.h"
 #include "skinning/dialog_frame/ac_system_menu.h"
-#include "skinning/provider/frame_parts.h"
-#include "skinning/provider/title_bar_mouse.h"
-#include "skinning/provider/title_buttons.h"
+#include "skinning/frame/frame_parts.h"
+#include "skinning/frame/title_bar_mouse.h"
+#include "skinning/frame/title_buttons.h"
 #include "skinning/scroll/ac_scroll_wnd.h"
 
 namespace sundrel {

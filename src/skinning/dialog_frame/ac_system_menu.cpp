@@ -2,7 +2,7 @@
 
 #include "base/utf.h"
 #include "skinning/dialog_frame/dialog_border.h"
-#include "skinning/provider/s_system_menu.h"
+#include "skinning/frame/s_system_menu.h"
 
 namespace sundrel {
 

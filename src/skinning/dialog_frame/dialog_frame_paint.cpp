@@ -10,8 +10,8 @@
 #include "skinning/auto/ac_provider.h"
 #include "skinning/dialog_frame/ac_dialog_wnd.h"
 #include "skinning/dialog_frame/dialog_border.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
+#include "skinning/frame/frame_geometry.h"
+#include "skinning/frame/frame_parts.h"
 
 namespace sundrel {
 

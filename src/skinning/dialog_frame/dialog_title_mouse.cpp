@@ -3,8 +3,8 @@
 #include "skin_manager/skin_manager_win32.h"
 #include "skinning/dialog_frame/ac_dialog_wnd.h"
 #include "skinning/dialog_frame/dialog_border.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
+#include "skinning/frame/frame_geometry.h"
+#include "skinning/frame/frame_parts.h"
 
 namespace sundrel {
 

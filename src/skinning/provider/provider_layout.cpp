@@ -1,8 +1,8 @@
 // Where the provider's title bar puts its icon and buttons, and the grip: the same rectangles are
 // painted and hit-tested.
 #include "skin_manager/skin_manager_win32.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
+#include "skinning/frame/frame_geometry.h"
+#include "skinning/frame/frame_parts.h"
 #include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {

@@ -1,8 +1,8 @@
 // The provider's side of the title bar under the mouse: where it hits, the program's extra title
 // buttons, and where the skinned system menu opens.
 #include "skin_manager/skin_manager_win32.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
+#include "skinning/frame/frame_geometry.h"
+#include "skinning/frame/frame_parts.h"
 #include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {

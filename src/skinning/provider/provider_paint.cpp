@@ -6,8 +6,8 @@
 #include "paint/dib_pixels_win32.h"
 #include "skin_manager/skin_manager_win32.h"
 #include "skin/section/control_picture.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
+#include "skinning/frame/frame_geometry.h"
+#include "skinning/frame/frame_parts.h"
 #include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {

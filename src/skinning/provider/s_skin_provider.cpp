@@ -8,9 +8,9 @@
 #include "paint/dib_pixels_win32.h"
 #include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/frame_geometry.h"
+#include "skinning/frame/frame_parts.h"
+#include "skinning/frame/title_cover.h"
 
 namespace sundrel {
 

@@ -22,10 +22,10 @@
 #include "framework/removal_token.h"
 #include "skin_manager/form_provider_link_win32.h"
 #include "skinning/provider/ctrl_adapter.h"
-#include "skinning/provider/frame_parts.h"
-#include "skinning/provider/s_system_menu.h"
-#include "skinning/provider/title_bar_mouse.h"
-#include "skinning/provider/title_buttons.h"
+#include "skinning/frame/frame_parts.h"
+#include "skinning/frame/s_system_menu.h"
+#include "skinning/frame/title_bar_mouse.h"
+#include "skinning/frame/title_buttons.h"
 
 namespace sundrel {
 

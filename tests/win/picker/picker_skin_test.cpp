@@ -17,7 +17,7 @@
 #include "skinning/auto/ac_provider.h"
 #include "skinning/auto/auto_skinning.h"
 #include "skinning/handlers/ac_base_wnd.h"
-#include "skinning/provider/frame_geometry.h"
+#include "skinning/frame/frame_geometry.h"
 #include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {

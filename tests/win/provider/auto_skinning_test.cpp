@@ -17,7 +17,7 @@
 #include "skinning/auto/ac_provider.h"
 #include "skinning/auto/auto_skinning.h"
 #include "skinning/provider/s_skin_provider.h"
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/title_cover.h"
 
 namespace sundrel {
 namespace {

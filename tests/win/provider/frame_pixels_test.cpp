@@ -15,7 +15,7 @@
 #include "skin/model/mask_geometry.h"
 #include "skin/model/skin_model.h"
 #include "skinning/provider/s_skin_provider.h"
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/title_cover.h"
 
 namespace sundrel {
 namespace {

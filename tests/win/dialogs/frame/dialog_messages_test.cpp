@@ -15,7 +15,7 @@
 #include "skinning/auto/ac_provider.h"
 #include "skinning/dialog_frame/ac_dialog_wnd.h"
 #include "skinning/menus/skinned_menus.h"
-#include "skinning/provider/frame_geometry.h"
+#include "skinning/frame/frame_geometry.h"
 
 namespace sundrel {
 namespace {

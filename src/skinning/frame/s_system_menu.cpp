@@ -1,10 +1,10 @@
-#include "skinning/provider/s_system_menu.h"
+#include "skinning/frame/s_system_menu.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "skin_manager/skin_manager_win32.h"
-#include "skinning/provider/frame_geometry.h"
+#include "skinning/frame/frame_geometry.h"
 
 namespace sundrel {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/control.h"
-#include "skinning/provider/title_buttons.h"
+#include "skinning/frame/title_buttons.h"
 
 namespace sundrel {
 

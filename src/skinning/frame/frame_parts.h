@@ -12,7 +12,7 @@
 
 #include "base/handles_win32.h"
 #include "framework/bitmap.h"
-#include "skinning/provider/title_buttons.h"
+#include "skinning/frame/title_buttons.h"
 
 namespace sundrel {
 
