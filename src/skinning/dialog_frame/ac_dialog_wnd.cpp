@@ -12,7 +12,6 @@
 #include "skinning/dialog_frame/dialog_children.h"
 #include "skinning/dialog_frame/redraw_off.h"
 #include "skinning/frame/frame_geometry.h"
-#include "skinning/frame/frame_parts.h"
 
 namespace sundrel {
 
@@ -26,10 +25,7 @@ constexpr UINT kControlsChanged = 0x052E;
 }  // namespace
 
 TacDialogWnd::TacDialogWnd(HWND dialog, TacDialogProvider& provider)
-    : TacScrollWnd(dialog, "DIALOG", DefaultManager(), nullptr), provider_(provider) {
-  menuState_.SavedStyle = GetWindowLongW(dialog, GWL_STYLE);
-  systemMenu_ = std::make_unique<TacSystemMenu>(dialog, menuState_);
-}
+    : TacScrollWnd(dialog, "DIALOG", DefaultManager(), nullptr), provider_(provider), frame_(*this, nullptr) {}
 
 TacDialogWnd::~TacDialogWnd() {
   Retire();
@@ -39,12 +35,11 @@ void TacDialogWnd::SetUp() {
   SavedStyle = GetWindowLongW(Window(), GWL_STYLE);
   SavedExStyle = GetWindowLongW(Window(), GWL_EXSTYLE);
   BorderKind = BorderKindOf(SavedStyle);
-  menuState_ = TacSystemMenuState{BorderKind, SavedStyle};
   for (WPARAM kind : {ICON_SMALL, ICON_BIG}) {
     if (icon_ == nullptr) icon_ = reinterpret_cast<HICON>(SendMessageW(Window(), WM_GETICON, kind, 0));
   }
-  ReadButtonMasks();
-  systemMenu_->UpdateItems();
+  frame_.ReadButtonImages();
+  frame_.SystemMenu().UpdateItems();
   if ((SavedStyle & WS_SYSMENU) != 0) {
     StyleGuard = true;
     SetWindowLongW(Window(), GWL_STYLE, SavedStyle & ~WS_SYSMENU);
@@ -61,13 +56,7 @@ void TacDialogWnd::RestoreNativeParams() {
     StyleGuard = false;
   }
   SetWindowRgn(Window(), nullptr, IsWindowVisible(Window()));
-  RegionDirty = true;
-}
-
-void TacDialogWnd::ReadButtonMasks() {
-  const TsSkinManager* manager = SkinManager();
-  if (manager == nullptr) return;
-  masks_ = CaptionButtonMasks(*manager, SkinData()->SkinIndex, SkinData()->SkinSection(), HasFullCaption(BorderKind));
+  frame_.MarkRegionDirty();
 }
 
 int TacDialogWnd::FrameWidth() const {
@@ -82,23 +71,6 @@ int TacDialogWnd::TitleHeight() const {
   return DialogTitleHeight(BorderKind, SavedStyle);
 }
 
-std::vector<TacCaptionButton> TacDialogWnd::CaptionButtons() {
-  const TsSkinManager* manager = SkinManager();
-  if (manager == nullptr || (SavedStyle & WS_SYSMENU) == 0) return {};
-  const HWND window = Window();
-  std::vector<TacButtonSlot> slots{{HTCLOSE, masks_.Close, true}};
-  if ((SavedStyle & WS_MAXIMIZEBOX) != 0) {
-    const bool maximized = IsZoomed(window) != FALSE;
-    slots.push_back({HTMAXBUTTON, maximized ? masks_.Restore : masks_.Maximize,
-                     maximized ? systemMenu_->CanRestore() : systemMenu_->CanMaximize()});
-  }
-  if ((SavedStyle & WS_MINIMIZEBOX) != 0) {
-    slots.push_back({HTMINBUTTON, IsIconic(window) ? masks_.Restore : masks_.Minimize, systemMenu_->CanMinimize()});
-  }
-  if ((SavedExStyle & WS_EX_CONTEXTHELP) != 0) slots.push_back({HTHELP, masks_.Help, true});
-  return LayoutCaptionButtons(*manager, slots, WindowSize(window).cx, FrameWidth(), FrameHeight(), TitleHeight());
-}
-
 void TacDialogWnd::ScanChildren() {
   ScanDialogChildren(provider_);
 }
@@ -110,13 +82,13 @@ bool TacDialogWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
     case SMC_SKIN_SET:
       if (!own) return false;
       data.UpdateIndexes();
-      ReadButtonMasks();
+      frame_.ReadButtonImages();
       data.MarkPictureStale();
-      RegionDirty = true;
+      frame_.MarkRegionDirty();
       return false;
     case SMC_GET_CACHE:
       if (!Skinned()) return true;
-      EnsurePicture();
+      frame_.EnsurePicture();
       if (data.CacheBmp() != nullptr && data.CacheBmp()->Handle() != nullptr) {
         const POINT offset = ClientOffset(Window());
         Shared().ParentImage = TacParentImage{PixelsOfDibSection(data.CacheBmp()->Handle()), offset.x, offset.y, true};
@@ -168,7 +140,7 @@ void TacDialogWnd::WithoutSystemDrawing(TMessage& message, const TPassOn& passOn
   {
     TRedrawOff redrawOff(Window());
     passOn(message);
-    if (message.Msg == WM_NCACTIVATE) DialogActive = message.WParam != 0;
+    if (message.Msg == WM_NCACTIVATE) frame_.SetActive(message.WParam != 0);
   }
   if (Detached()) return;
   if (message.Msg == WM_SETTEXT) ReadCaption();
@@ -188,12 +160,11 @@ void TacDialogWnd::ControlsChanged(TMessage& message, const TPassOn& passOn) {
 void TacDialogWnd::Activated(TMessage& message, const TPassOn& passOn) {
   passOn(message);
   const bool active = LOWORD(message.WParam) != WA_INACTIVE;
-  if (active != DialogActive) {
-    DialogActive = active;
-    SkinData()->MarkPictureStale();
+  if (active != frame_.Active()) {
+    frame_.SetActive(active);
     RedrawWindow(Window(), nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_INVALIDATE);
   }
-  systemMenu_->UpdateItems();
+  frame_.SystemMenu().UpdateItems();
 }
 
 // The dialog answers the skin commands meant for it whenever its manager's skin is active, also
@@ -208,7 +179,7 @@ void TacDialogWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
     if (!HandleSkinCommand(message, passOn)) TacScrollWnd::SkinnedWndProc(message, passOn);
     return;
   }
-  if (HandleMouse(message, passOn)) return;
+  if (frame_.HandleMouse(message, passOn)) return;
   const bool visible = IsWindowVisible(Window()) != FALSE;
   switch (message.Msg) {
     case WM_NCPAINT:
@@ -249,13 +220,13 @@ void TacDialogWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       return;
     case WM_SIZE:
       SkinData()->MarkPictureStale();
-      RegionDirty = true;
+      frame_.MarkRegionDirty();
       break;
     case WM_WINDOWPOSCHANGED:
       // Setting the region tells of a changed position too; only a new size changes the picture.
       if ((reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_NOSIZE) == 0) {
         SkinData()->MarkPictureStale();
-        RegionDirty = true;
+        frame_.MarkRegionDirty();
       }
       break;
     case WM_CTLCOLORDLG:
@@ -271,8 +242,8 @@ void TacDialogWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
       const WPARAM command = message.WParam & 0xFFF0;
       if (!IsWindow(Window())) return;
       if (command == SC_MAXIMIZE || command == SC_RESTORE || command == SC_MINIMIZE) {
-        systemMenu_->UpdateItems();
-        SetHotButton(0);
+        frame_.SystemMenu().UpdateItems();
+        frame_.SetHotButton(0);
       }
       return;
     }

@@ -3,14 +3,39 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/utf.h"
 #include "skin_manager/skin_manager_win32.h"
-#include "skinning/frame/frame_geometry.h"
 
 namespace sundrel {
 
 namespace {
 
 constexpr const char* kSkinItemsName = "SkinSelectItem";
+
+// The string table's entries of the items, in the order of the table.
+constexpr UINT kRestoreString = 58981;
+constexpr UINT kMoveString = 58980;
+constexpr UINT kSizeString = 58979;
+constexpr UINT kMinimizeString = 58978;
+constexpr UINT kMaximizeString = 58977;
+constexpr UINT kCloseString = 58976;
+
+const char* EnglishCaption(UINT stringId) {
+  switch (stringId) {
+    case kRestoreString:
+      return "Restore";
+    case kMoveString:
+      return "Move";
+    case kSizeString:
+      return "Size";
+    case kMinimizeString:
+      return "Minimize";
+    case kMaximizeString:
+      return "Maximize";
+    default:
+      return "Close";
+  }
+}
 
 std::string WithoutAmpersands(std::string caption) {
   caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
@@ -19,53 +44,55 @@ std::string WithoutAmpersands(std::string caption) {
 
 }  // namespace
 
-TsSystemMenu::TsSystemMenu(TComponent* owner, TCustomForm& form) : TPopupMenu(owner), form_(form) {
-  ItemRestore = NewItem("ItemRestore", SRestore, SC_RESTORE);
-  ItemMove = NewItem("ItemMove", SMove, SC_MOVE);
-  ItemSize = NewItem("ItemSize", SSize, SC_SIZE);
-  ItemMinimize = NewItem("ItemMinimize", SMinimize, SC_MINIMIZE);
-  ItemMaximize = NewItem("ItemMaximize", SMaximize, SC_MAXIMIZE);
-  NewItem("", "-", 0);
-  ItemClose = NewItem("ItemClose", SClose, SC_CLOSE);
+std::string SystemMenuCaption(UINT stringId) {
+  wchar_t text[128] = L"";
+  if (LoadStringW(GetModuleHandleW(nullptr), stringId, text, 128) > 0) return FromWide(text);
+  return EnglishCaption(stringId);
+}
+
+TsSystemMenu::TsSystemMenu(TComponent* owner, const TsSystemMenuWindow& window) : TPopupMenu(owner), window_(window) {
+  ItemRestore = NewItem("ItemRestore", kRestoreString, SC_RESTORE);
+  ItemMove = NewItem("ItemMove", kMoveString, SC_MOVE);
+  ItemSize = NewItem("ItemSize", kSizeString, SC_SIZE);
+  ItemMinimize = NewItem("ItemMinimize", kMinimizeString, SC_MINIMIZE);
+  ItemMaximize = NewItem("ItemMaximize", kMaximizeString, SC_MAXIMIZE);
+  auto* line = new TMenuItem(this);
+  line->SetCaption("-");
+  Items()->Add(line);
+  ItemClose = NewItem("ItemClose", kCloseString, SC_CLOSE);
   UpdateItems();
 }
 
-TMenuItem* TsSystemMenu::NewItem(const std::string& name, const std::string& caption, WPARAM command) {
+TMenuItem* TsSystemMenu::NewItem(const std::string& name, UINT stringId, WPARAM command) {
   auto* item = new TMenuItem(this);
   item->SetName(name);
+  std::string caption = SystemMenuCaption(stringId);
+  if (stringId == kCloseString) caption += "\tAlt+F4";
   item->SetCaption(caption);
-  if (command != 0) item->OnClick = [this, command](TObject*) { SystemCommand(command); };
+  item->OnClick = [this, command](TObject*) { SystemCommand(command); };
   Items()->Add(item);
   return item;
 }
 
 void TsSystemMenu::SystemCommand(WPARAM command) {
-  // The form itself decides: the main form minimizes the whole program, a close asks first.
-  SendMessageW(form_.Handle(), WM_SYSCOMMAND, command, 0);
-  if (command != SC_MOVE && command != SC_SIZE && command != SC_CLOSE) UpdateItems();
+  // The window itself decides: the main form minimizes the whole program, a close asks first.
+  const HWND window = window_.SystemMenuWindow();
+  SendMessageW(window, WM_SYSCOMMAND, command, 0);
+  if (command != SC_MOVE && command != SC_SIZE && command != SC_CLOSE && IsWindow(window)) UpdateItems();
 }
 
 void TsSystemMenu::UpdateItems() {
-  const bool window = form_.HandleAllocated();
-  const bool minimized = window && IsIconic(form_.Handle());
-  const bool maximized = window && IsZoomed(form_.Handle());
-  const TFormBorderStyle border = form_.BorderStyle();
-  const bool toolWindow = IsToolWindow(form_);
-  const bool systemMenu = (form_.BorderIcons() & biSystemMenu) != 0;
-  const bool minimizeIcon = (form_.BorderIcons() & biMinimize) != 0;
-  const bool maximizeIcon = (form_.BorderIcons() & biMaximize) != 0;
-  const bool singleOrSizeable = (border == bsSingle || border == bsSizeable) && !toolWindow;
-
-  ItemRestore->SetVisible(systemMenu && singleOrSizeable);
-  ItemRestore->SetEnabled(minimized || (maximized && maximizeIcon));
-  ItemMove->SetEnabled(!maximized);
-  ItemSize->SetVisible(border == bsSingle || border == bsSizeable);
-  ItemSize->SetEnabled(border != bsSingle && !minimized);
-  ItemMinimize->SetVisible(minimized || (systemMenu && singleOrSizeable && (border != bsSingle || minimizeIcon)));
-  ItemMinimize->SetEnabled(minimizeIcon && !minimized);
-  ItemMaximize->SetVisible(minimized || (systemMenu && maximizeIcon && singleOrSizeable));
-  ItemMaximize->SetEnabled(!maximized && singleOrSizeable && maximizeIcon);
-  ItemClose->SetVisible(systemMenu);
+  const TsSystemMenuItems items = window_.SystemMenuItems();
+  ItemRestore->SetVisible(items.RestoreVisible);
+  ItemRestore->SetEnabled(items.RestoreEnabled);
+  ItemMove->SetEnabled(items.MoveEnabled);
+  ItemSize->SetVisible(items.SizeVisible);
+  ItemSize->SetEnabled(items.SizeEnabled);
+  ItemMinimize->SetVisible(items.MinimizeVisible);
+  ItemMinimize->SetEnabled(items.MinimizeEnabled);
+  ItemMaximize->SetVisible(items.MaximizeVisible);
+  ItemMaximize->SetEnabled(items.MaximizeEnabled);
+  ItemClose->SetVisible(items.CloseVisible);
 }
 
 TMenuItem* TsSystemMenu::SkinItems() const {

@@ -1,32 +1,53 @@
-// The skinned form's system menu: a framework popup menu in place of the system's, whose items
-// follow the form's border, border icons and window state, with a submenu that lists the skins
-// the form's manager can change to.
+// The system menu of a skinned frame, a framework popup menu in place of the system's (which is
+// gone with WS_SYSMENU while the skin paints the frame): restore, move, size, minimize, maximize
+// and close, captioned from the program's string table, shown and enabled as the window's frame
+// allows, each sending its command to the window. A form's menu can list the skins to change to
+// in a submenu at the top.
 #pragma once
+
+#include <windows.h>
 
 #include <string>
 
-#include "framework/forms.h"
 #include "framework/menus.h"
 
 namespace sundrel {
 
 class TsSkinManager;
 
-inline constexpr const char* SRestore = "Restore";
-inline constexpr const char* SMove = "Move";
-inline constexpr const char* SSize = "Size";
-inline constexpr const char* SMinimize = "Minimize";
-inline constexpr const char* SMaximize = "Maximize";
-inline constexpr const char* SClose = "Close\tAlt+F4";
 inline constexpr const char* SAvailableSkins = "Available skins";
 
 // The skins submenu starts a new column after this many items.
 inline constexpr int kSkinsPerColumn = 20;
 
+// Which items show, and which can be chosen, for a window as it is now.
+struct TsSystemMenuItems {
+  bool RestoreVisible = false;
+  bool RestoreEnabled = false;
+  bool MoveEnabled = true;
+  bool SizeVisible = false;
+  bool SizeEnabled = false;
+  bool MinimizeVisible = false;
+  bool MinimizeEnabled = false;
+  bool MaximizeVisible = false;
+  bool MaximizeEnabled = false;
+  bool CloseVisible = false;
+};
+
+// The window a system menu serves: where its commands go, and what its frame allows now.
+class TsSystemMenuWindow {
+ public:
+  virtual HWND SystemMenuWindow() const = 0;
+  virtual TsSystemMenuItems SystemMenuItems() const = 0;
+
+ protected:
+  ~TsSystemMenuWindow() = default;
+};
+
 class TsSystemMenu : public TPopupMenu {
  public:
-  // The form whose window the commands go to; the manager whose skins are listed comes later.
-  TsSystemMenu(TComponent* owner, TCustomForm& form);
+  // The owner frees the menu (none: whoever made it); the window outlives it.
+  TsSystemMenu(TComponent* owner, const TsSystemMenuWindow& window);
 
   TMenuItem* ItemRestore;
   TMenuItem* ItemMove;
@@ -35,8 +56,13 @@ class TsSystemMenu : public TPopupMenu {
   TMenuItem* ItemMaximize;
   TMenuItem* ItemClose;
 
-  // Shows and enables the items by the form's state now.
+  // Shows and enables the items as the window's frame allows now.
   void UpdateItems();
+  // Whether maximizing, restoring or minimizing can be asked for now.
+  bool CanMaximize() const { return ItemMaximize->Visible() && ItemMaximize->Enabled(); }
+  bool CanRestore() const { return ItemRestore->Enabled(); }
+  bool CanMinimize() const { return ItemMinimize->Visible() && ItemMinimize->Enabled(); }
+
   // Puts a fresh "Available skins" submenu (and a line) at the top, one radio item per skin
   // that the manager can load, the current one checked; without a manager, takes it away.
   void UpdateSkinItems(TsSkinManager* manager);
@@ -44,11 +70,14 @@ class TsSystemMenu : public TPopupMenu {
   TMenuItem* SkinItems() const;
 
  private:
-  TMenuItem* NewItem(const std::string& name, const std::string& caption, WPARAM command);
+  TMenuItem* NewItem(const std::string& name, UINT stringId, WPARAM command);
   void RemoveSkinItems();
   void SystemCommand(WPARAM command);
 
-  TCustomForm& form_;
+  const TsSystemMenuWindow& window_;
 };
+
+// The caption of the string table's entry, or the system's English one where the program has none.
+std::string SystemMenuCaption(UINT stringId);
 
 }  // namespace sundrel

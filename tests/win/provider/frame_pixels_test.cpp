@@ -45,7 +45,7 @@ TEST_F(FramePixels, CaptionButtonsShowTheCellOfTheirState) {
   TsSkinProvider* provider = ProviderOfForm(form);
   SetCursorPos(0, 0);
   SettledCapture(window);
-  for (const TacCaptionButton& button : provider->CaptionButtons()) {
+  for (const TacCaptionButton& button : provider->Frame()->CaptionButtons()) {
     SCOPED_TRACE(button.HitCode);
     ASSERT_GE(button.MaskIndex, 0);
     const int x = (button.Rect.Left + button.Rect.Right) / 2;
@@ -101,8 +101,8 @@ TEST_F(FramePixels, TheMainAndMessageWindowsShowTheSkinsFrame) {
   const auto expectSkinnedButtons = [&](TCustomForm* form) {
     TsSkinProvider* provider = ProviderOfForm(form);
     ASSERT_NE(provider, nullptr);
-    ASSERT_FALSE(provider->CaptionButtons().empty());
-    for (const TacCaptionButton& button : provider->CaptionButtons()) {
+    ASSERT_FALSE(provider->Frame()->CaptionButtons().empty());
+    for (const TacCaptionButton& button : provider->Frame()->CaptionButtons()) {
       SCOPED_TRACE(button.HitCode);
       EXPECT_GT(ExpectGlyphCell(form->Handle(), button, 0), 10);
     }

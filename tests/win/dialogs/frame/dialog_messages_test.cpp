@@ -89,7 +89,7 @@ class DialogMessages : public DialogFrameTest {
     return differing;
   }
   TacCaptionButton Button(int hitCode) {
-    for (const TacCaptionButton& button : frame->CaptionButtons()) {
+    for (const TacCaptionButton& button : frame->Frame().CaptionButtons()) {
       if (button.HitCode == hitCode) return button;
     }
     ADD_FAILURE() << "no button " << hitCode;
@@ -125,16 +125,16 @@ TEST_F(DialogMessages, ACaptionSetWhileHiddenShowsWhenTheDialogDoes) {
 TEST_F(DialogMessages, TheActiveLookFollowsActivationOnlyWhileShown) {
   const TScreenShot active = SettledCapture(TitleArea());
   SendMessageW(dialog, WM_NCACTIVATE, FALSE, 0);
-  EXPECT_FALSE(frame->DialogActive);
+  EXPECT_FALSE(frame->Frame().Active());
   const TScreenShot inactive = SettledCapture(TitleArea());
   EXPECT_NE(active, inactive);
   EXPECT_EQ(TitleDiffersFromPicture(inactive), 0);
   SendMessageW(dialog, WM_NCACTIVATE, TRUE, 0);
-  EXPECT_TRUE(frame->DialogActive);
+  EXPECT_TRUE(frame->Frame().Active());
 
   ShowWindow(dialog, SW_HIDE);
   SendMessageW(dialog, WM_NCACTIVATE, FALSE, 0);
-  EXPECT_TRUE(frame->DialogActive) << "a hidden dialog keeps its look";
+  EXPECT_TRUE(frame->Frame().Active()) << "a hidden dialog keeps its look";
 }
 
 // While the system takes the change with redrawing off, paints that the dialog and its controls
@@ -176,14 +176,14 @@ TEST_F(DialogMessages, OnlyTheButtonThatChangesStateIsRepainted) {
   const POINT onCaption = Centre(dialog, caption);
   SetCursorPos(onCaption.x, onCaption.y);
   SettledCapture(dialog);
-  ASSERT_EQ(frame->HotButton(), 0);
+  ASSERT_EQ(frame->Frame().HotButton(), 0);
 
   // Hot: the close button turns hot; the caption and the minimize button are left as they were.
   for (const TRect& r : {caption, minimize.Rect, close.Rect}) Mark(dialog, r);
   ASSERT_TRUE(StillMarked(dialog, caption)) << "the marker shows";
   SetCursorPos(onClose.x, onClose.y);
   SendMessageW(dialog, WM_NCHITTEST, 0, MAKELPARAM(onClose.x, onClose.y));
-  EXPECT_EQ(frame->HotButton(), HTCLOSE);
+  EXPECT_EQ(frame->Frame().HotButton(), HTCLOSE);
   EXPECT_FALSE(StillMarked(dialog, close.Rect));
   EXPECT_TRUE(StillMarked(dialog, caption));
   EXPECT_TRUE(StillMarked(dialog, minimize.Rect));
@@ -199,7 +199,7 @@ TEST_F(DialogMessages, OnlyTheButtonThatChangesStateIsRepainted) {
   // Released over the caption: the button goes back to normal and the dialog stays.
   SetCursorPos(onCaption.x, onCaption.y);
   SendMessageW(dialog, WM_NCLBUTTONUP, HTCAPTION, MAKELPARAM(onCaption.x, onCaption.y));
-  EXPECT_EQ(frame->HotButton(), 0);
+  EXPECT_EQ(frame->Frame().HotButton(), 0);
   EXPECT_GT(ExpectGlyphCell(*Manager(), dialog, close, 0), 10);
   EXPECT_TRUE(IsWindowVisible(dialog));
   SetCursorPos(0, 0);  // off every window the next tests show

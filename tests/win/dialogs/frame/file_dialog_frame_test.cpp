@@ -47,7 +47,7 @@ TEST_F(FileDialogFrame, TheOpenDialogsControlsCarryTheirHandlers) {
   RunSkinned(dialog, [&](HWND window) {
     TacDialogWnd* frame = DialogFrameOf(window);
     ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(frame->CaptionButtons().size(), 1u) << "no minimize or maximize box: the close button only";
+    ASSERT_EQ(frame->Frame().CaptionButtons().size(), 1u) << "no minimize or maximize box: the close button only";
     HWND list = FileList(window);
     ASSERT_NE(list, nullptr) << "the file list comes after the dialog and is skinned too";
     EXPECT_NE(dynamic_cast<TacListViewWnd*>(TacMainWnd::Find(list)), nullptr);
