@@ -23,14 +23,13 @@ void AnimateSkinChange(TCustomForm* form, int durationCode) {
 // A framework button that a skinned form adapts takes the push-button handler over its window,
 // with the skin data the form gave it.
 TRemovalToken SkinFrameworkButtons() {
-  return RegisterAdapterHandler("TButton", "BUTTON",
-                                [](TWinControl& button, TsCommonData& skinData) -> std::unique_ptr<TWindowHandler> {
-                                  if (!button.HandleAllocated()) return nullptr;
-                                  auto handler = std::make_unique<TacBtnWnd>(button.Handle(), "BUTTON", nullptr,
-                                                                             &skinData);
-                                  handler->Create(false);
-                                  return handler;
-                                });
+  return RegisterAdapterHandler(
+      "TButton", "BUTTON", [](TWinControl& button, TsCommonData& skinData) -> std::unique_ptr<TWindowHandler> {
+        if (!button.HandleAllocated()) return nullptr;
+        auto handler = std::make_unique<TacBtnWnd>(button.Handle(), "BUTTON", nullptr, &skinData);
+        handler->Create(false);
+        return handler;
+      });
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ class TacFrame : public TacTitleBarMouse {
   int TitleHitTest(POINT screen) override;
   // The extra title button of the hit code, or nullptr.
   TsTitleButton* ExtraButtonOf(int hitCode);
-  // Answers whether the message was handled (fully) here.
-  using TacTitleBarMouse::HandleMouse;
+  // The title-bar mouse, for the host: HandleMouse answers whether it handled the message fully.
   using TacTitleBarMouse::ForgetButtons;
+  using TacTitleBarMouse::HandleMouse;
   using TacTitleBarMouse::SetHotButton;
 
   // Whether the picture must be painted anew before it is shown (stale, or of another size).

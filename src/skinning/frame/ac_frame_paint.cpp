@@ -3,8 +3,8 @@
 #include "controls/s_common_data.h"
 #include "controls/section_paint_win32.h"
 #include "paint/dib_pixels_win32.h"
-#include "skin_manager/skin_manager_win32.h"
 #include "skin/section/control_picture.h"
+#include "skin_manager/skin_manager_win32.h"
 #include "skinning/frame/ac_frame.h"
 #include "skinning/frame/frame_geometry.h"
 #include "skinning/frame/title_cover.h"
@@ -58,8 +58,8 @@ void TacFrame::PaintPicture() {
                                host_.OwnColor()};
   PaintControlPicture(skin, control, {},
                       {PixelsOfDibSection(cache.Handle()), TRect{0, 0, size.cx, size.cy}, {}, state, {}}, true, false);
-  if (TRect grip{}; host_.ShowsGrip() && GripCellOf(*manager, host_.SystemMenuWindow(), sizes.FrameWidth,
-                                                     sizes.FrameHeight, grip)) {
+  if (TRect grip{};
+      host_.ShowsGrip() && GripCellOf(*manager, host_.SystemMenuWindow(), sizes.FrameWidth, sizes.FrameHeight, grip)) {
     PaintGrip(cache, *manager, grip);
   }
   if (sizes.TitleHeight > 0) {
@@ -132,8 +132,7 @@ void TacFrame::UpdateRegion() {
   const HWND window = host_.SystemMenuWindow();
   const TsSkinManager* manager = host_.FrameManager();
   if (manager == nullptr || IsIconic(window) || !host_.TakesRegion()) return;
-  UniqueRegion region =
-      FrameRegion(*manager, WindowSizeNow(), host_.FrameSkinData().BorderIndex, host_.TitleSection());
+  UniqueRegion region = FrameRegion(*manager, WindowSizeNow(), host_.FrameSkinData().BorderIndex, host_.TitleSection());
   // The system owns the region from here on.
   if (SetWindowRgn(window, region.get(), IsWindowVisible(window))) static_cast<void>(region.release());
 }

@@ -84,8 +84,8 @@ RECT TsSkinProvider::IconRect() {
 void TsSkinProvider::PaintIcon(HDC dc, const RECT& r) {
   if (titleIcon_.Glyph.Handle() != nullptr) {
     TBitmap& glyph = titleIcon_.Glyph;
-    TransparentBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, glyph.Canvas().Handle(), 0, 0,
-                   glyph.Width(), glyph.Height(), static_cast<COLORREF>(clFuchsia));
+    TransparentBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, glyph.Canvas().Handle(), 0, 0, glyph.Width(),
+                   glyph.Height(), static_cast<COLORREF>(clFuchsia));
     return;
   }
   DrawIconEx(dc, r.left, r.top, TitleIconOf(form_->Handle()), r.right - r.left, r.bottom - r.top, 0, nullptr,

@@ -17,8 +17,8 @@ namespace sundrel {
 namespace {
 
 UniqueWindow Hidden(const wchar_t* className) {
-  return UniqueWindow(CreateWindowExW(0, className, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr));
+  return UniqueWindow(
+      CreateWindowExW(0, className, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
 }
 
 TEST(ProgramSkinning, InstallsEveryPartAndTakesThemAllOutAgain) {

@@ -161,11 +161,11 @@ TEST_F(AutomaticSkinning, SystemDialogsGoToTheSkinnerOfTheirClass) {
   Manager();
   std::vector<HWND> asked;
   bool keepSkinned = false;
-  const TRemovalToken skinner = RegisterHandlerFactory(
-      L"#32770", THandlerMoment::Activated, DialogSkinningFactory([&](TacDialogProvider& provider) {
-        asked.push_back(provider.DialogHandle());
-        return keepSkinned;
-      }));
+  const TRemovalToken skinner = RegisterHandlerFactory(L"#32770", THandlerMoment::Activated,
+                                                       DialogSkinningFactory([&](TacDialogProvider& provider) {
+                                                         asked.push_back(provider.DialogHandle());
+                                                         return keepSkinned;
+                                                       }));
   UniqueWindow refused = ShownDialog();
   EXPECT_EQ(asked, std::vector<HWND>{refused.get()});
   EXPECT_EQ(ProviderOf(refused.get()), nullptr) << "a dialog that stays native keeps no provider";
