@@ -189,7 +189,9 @@ TEST_F(AutomaticSkinning, AFormKeepsItsProviderWhenTheHookGoes) {
   EXPECT_TRUE(ProviderList().empty());
 }
 
+// As the program shows them: the OK button painted by its handler too.
 TEST_F(AutomaticSkinning, MessageWindowsLeakNothing) {
+  const TRemovalToken programSkinning = InstallSkinning();
   Manager();
   const auto cycle = [&] {
     TOwned<TMessageForm> form(new TMessageForm(application.get(), "文件分割完毕"));
