@@ -88,7 +88,7 @@ int Run(int rounds) {
   auto* panel = new TSkinnedPanel(form, "PANEL", 51);
   panel->SetBounds(0, 0, 600, 300);
   PaintPicture(*panel, 0);
-  panel->data.BGChanged = false;
+  panel->data.MarkPictureCurrent();
 
   std::printf("%-10s %14s %14s\n", "BUTTON", "median us", "fastest us");
   for (auto [width, height] : {std::pair{113, 25}, {508, 231}}) {

@@ -15,13 +15,12 @@
 #include <cstring>
 #include <vector>
 
+#include "app/program_skinning.h"
 #include "app/umain.h"
 #include "framework/application.h"
 #include "framework/dialogs.h"
 #include "framework/removal_token.h"
 #include "skin_manager/skin_command_win32.h"
-#include "skinning/auto/auto_skinning.h"
-#include "skinning/dialog_frame/dialog_skinner.h"
 
 namespace sundrel {
 namespace {
@@ -102,11 +101,7 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
 int Run(int rounds, bool native) {
   TApplication application;
   application.Initialize();
-  TRemovalToken automaticSkinning, dialogSkinning;
-  if (!native) {
-    automaticSkinning = SkinWindowsAutomatically();
-    dialogSkinning = SkinSystemDialogs();
-  }
+  const TRemovalToken skinning = native ? TRemovalToken() : InstallSkinning();
   auto* form = application.CreateForm<Tfrmmain>();
   form->Show();
   Drain();

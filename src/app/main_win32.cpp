@@ -1,18 +1,14 @@
-// Program start: the application titled "Sundrel", its main window, and the message loop until
-// the main window closes.
+// Program start: the application titled "Sundrel", the skinning of its windows, its main window,
+// and the message loop until the main window closes.
 #include <windows.h>
 
+#include "app/program_skinning.h"
 #include "app/umain.h"
 #include "framework/application.h"
-#include "skinning/auto/auto_skinning.h"
-#include "skinning/dialog_frame/dialog_skinner.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   sundrel::TApplication application;
-  // Every window the program shows takes the skin when it is first activated.
-  const sundrel::TRemovalToken automaticSkinning = sundrel::SkinWindowsAutomatically();
-  // System dialogs among them: message boxes, the open and save dialogs.
-  const sundrel::TRemovalToken dialogSkinning = sundrel::SkinSystemDialogs();
+  const sundrel::TRemovalToken skinning = sundrel::InstallSkinning();
   try {
     application.Initialize();
     application.SetTitle("Sundrel");

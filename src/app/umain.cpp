@@ -19,7 +19,6 @@
 #include "base/utf.h"
 #include "framework/file_checks.h"
 #include "framework/message_form.h"
-#include "skinning/menus/skinned_menus.h"
 
 namespace sundrel {
 

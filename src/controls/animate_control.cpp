@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "controls/output_window.h"
-#include "framework/forms.h"
 #include "paint/dib_pixels_win32.h"
 #include "paint/show_frames.h"
-#include "skin_manager/skin_change_animation_win32.h"
 #include "skin_manager/skin_command_win32.h"
 
 namespace sundrel {
@@ -70,10 +68,6 @@ void PaintNewPicture(HWND control, TBitmap& picture, const RECT& bounds) {
   for (HWND child : children) {
     if (IsWindow(child) && ShowsInside(child, control)) PrintWindowAt(child, dc, bounds);
   }
-}
-
-void AnimateSkinChange(TCustomForm* form, int durationCode) {
-  AnimateControl(form, durationCode);
 }
 
 bool HasSize(const RECT& bounds) {
@@ -180,10 +174,6 @@ void AnimateControl(TWinControl* control, int durationCode) {
     if (i + 1 < weights.size()) Sleep(8);
   }
   output.Show(newPicture);
-}
-
-void RegisterSkinChangeAnimation() {
-  SetSkinChangeAnimation(AnimateSkinChange);
 }
 
 }  // namespace sundrel

@@ -21,7 +21,4 @@ void AnimateControl(TWinControl* control, int durationCode);
 void PrepareControlAnimation(TWinControl* control);
 void CancelControlAnimation();
 
-// Lets the skin manager animate its forms with AnimateControl when the skin changes.
-void RegisterSkinChangeAnimation();
-
 }  // namespace sundrel

@@ -50,7 +50,7 @@ void TsPageControl::DropUnfinishedChange() {
 void TsPageControl::PageChanged() {
   hotTab_ = -1;
   // The tab that was active now belongs in the picture, the new one leaves it.
-  skinData_.BGChanged = true;
+  skinData_.MarkPictureStale();
   if (PaintsItself() && HandleAllocated()) ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 

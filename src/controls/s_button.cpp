@@ -72,7 +72,7 @@ bool TsButton::ShowsPressed() const {
 }
 
 void TsButton::Repaint() {
-  skinData_.BGChanged = true;
+  skinData_.MarkPictureStale();
   if (CanRepaint(this)) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -147,7 +147,7 @@ bool TsButton::HandleSkinnedMessage(TMessage& message) {
       return false;
     case WM_MOVE: {
       regionNeeded_ = true;
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       TButton::WndProc(message);
       const TsGeneralData& section = *skinData_.Section();
       if (section.Transparency > 0 || (CurrentButtonState() == 1 && section.HotTransparency > 0)) Repaint();
@@ -170,13 +170,13 @@ bool TsButton::HandleSkinnedMessage(TMessage& message) {
         if (GetCapture() == Handle()) ReleaseCapture();
       }
       TButton::WndProc(message);
-      skinData_.Updating = false;
+      skinData_.SetPaintDeferred(false);
       skinData_.Invalidate();
       return true;
     case WM_SETTEXT:
     case BM_SETSTYLE:
       InheritedWithoutRedraw(message);
-      skinData_.Updating = false;
+      skinData_.SetPaintDeferred(false);
       skinData_.Invalidate();
       return true;
     default:
@@ -210,7 +210,7 @@ bool TsButton::HandleSkinCommand(TMessage& message) {
       return true;
     case SMC_PARENT_UPDATED:
       if (skinData_.MustRebuild()) {
-        skinData_.Updating = false;
+        skinData_.SetPaintDeferred(false);
         Repaint();
       }
       return true;
@@ -243,7 +243,7 @@ void TsButton::MouseDown() {
   if (!down_) {
     mousePressed_ = true;
     regionNeeded_ = true;
-    skinData_.Updating = skinData_.MustRebuild();
+    skinData_.SetPaintDeferred(skinData_.MustRebuild());
     StartFade(true, aeMouseDown);
   }
   // After the fade began: gaining the focus now repaints the fade's frame, not a new picture.
@@ -355,8 +355,8 @@ void TsButton::StartFade(bool half, TacAnimatEvent event) {
   const TBitmap* cache = skinData_.CacheBmp();
   const int iterations = half ? section.FadingIterations / 2 : section.FadingIterations;
   const bool fades = IsAnimated(event) && !Shared().SkinChanging && section.FadingEnabled && iterations > 0 &&
-                     cache != nullptr && cache->Width() > 0 && !skinData_.BGChanged && HandleAllocated();
-  skinData_.BGChanged = true;
+                     cache != nullptr && cache->Width() > 0 && !skinData_.PictureStale() && HandleAllocated();
+  skinData_.MarkPictureStale();
   if (!fades) {
     StopFade();
     Repaint();
@@ -385,7 +385,7 @@ void TsButton::FadeTick() {
   if (fade_->Step()) return;
   SendSkinCommandToControl(this, SMC_STOP_FADING);
   // Something changed while the fade ran (the focus came, say): the last frame is out of date.
-  if (skinData_.BGChanged) Repaint();
+  if (skinData_.PictureStale()) Repaint();
 }
 
 }  // namespace sundrel

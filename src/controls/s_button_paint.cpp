@@ -29,7 +29,7 @@ void TsButton::BuildCache() {
     parent = skinData_.GetParentImage();
     PaintDisabledLook(PixelsOfDibSection(cache.Handle()), disabledKind_, ColorToRGB(Color()), position, parent);
   }
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 UniqueRegion TsButton::RegionOfPicture() const {
@@ -70,18 +70,20 @@ void TsButton::DrawCaption(int state) {
 }
 
 void TsButton::Paint(HDC dc) {
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return;
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return;
   const SavedDC saved(dc);
   if (fade_ == nullptr) {
     TWinControl* parent = Parent();
-    skinData_.BGChanged = skinData_.BGChanged || skinData_.HalfVisible || AskControl(parent, SMC_GET_HALF_VISIBLE);
+    if (!skinData_.PictureStale() && (skinData_.HalfVisible || AskControl(parent, SMC_GET_HALF_VISIBLE))) {
+      skinData_.MarkPictureStale();
+    }
     const RECT bounds = BoundsRect();
     const RECT client = parent->ClientRect();
     RECT inside{};
     IntersectRect(&inside, &bounds, &client);
     skinData_.HalfVisible = !EqualRect(&inside, &bounds);
-    if (skinData_.BGChanged && !skinData_.ParentTransparent) BuildCache();
+    if (skinData_.PictureStale() && !skinData_.ParentTransparent) BuildCache();
     if (regionNeeded_) ApplyPendingRegion(dc);
   }
   // While a fade runs the window shows its frame, not yet the new picture.

@@ -58,7 +58,7 @@ int TsCommonData::Transparency() const {
 }
 
 void TsCommonData::UpdateIndexes() {
-  BGChanged = true;
+  MarkPictureStale();
   const TsSkinManager* manager = GetSkinManager();
   SkinIndex = manager != nullptr ? manager->GetSkinIndex(skinSection_) : -1;
   if (SkinIndex < 0) {
@@ -147,7 +147,7 @@ void TsCommonData::Loaded() {
 
 void TsCommonData::Invalidate() {
   if (OwnerLoading() || OwnerDestroying()) return;
-  BGChanged = true;
+  MarkPictureStale();
   if (CanRepaint(ownerControl_) && ownerControl_->Visible()) ownerControl_->Invalidate();
 }
 
@@ -180,18 +180,18 @@ int TsCommonData::CurrentState() const {
 
 bool TsCommonData::MustRebuild() const {
   if (!IsSkinned(true)) return true;
-  if (Updating) return true;
+  if (PaintDeferred()) return true;
   TControl* parent = ownerControl_ != nullptr ? ownerControl_->Parent() : nullptr;
   return parent != nullptr && AskControl(parent, SMC_GET_BG_CHANGED);
 }
 
 void TsCommonData::BeginUpdate() {
-  Updating = true;
+  SetPaintDeferred(true);
   SendToOwner(SMC_BEGIN_UPDATE);
 }
 
 void TsCommonData::EndUpdate() {
-  Updating = false;
+  SetPaintDeferred(false);
   SendToOwner(SMC_END_UPDATE);
 }
 

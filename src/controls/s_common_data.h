@@ -72,6 +72,15 @@ class TsCommonData : public TPersistent {
   bool MustRebuild() const;
   void BeginUpdate();
   void EndUpdate();
+  // The cache picture must be painted anew before it is shown (the owner, its background or its
+  // state changed); a fresh picture is current until then.
+  bool PictureStale() const { return pictureStale_; }
+  void MarkPictureStale() { pictureStale_ = true; }
+  void MarkPictureCurrent() { pictureStale_ = false; }
+  // Painting is held back: an update runs (BeginUpdate), or the parent is rebuilding its picture
+  // and tells the owner when it is done (SMC_PARENT_UPDATED).
+  bool PaintDeferred() const { return paintDeferred_; }
+  void SetPaintDeferred(bool deferred) { paintDeferred_ = deferred; }
   // Whether the owner's picture starts from its parent's.
   bool NeedsParentImage() const;
   // The section's colour and font colour for the owner, each unless custom.
@@ -93,14 +102,12 @@ class TsCommonData : public TPersistent {
   const TsGeneralData* Section() const;
 
   // Fields that the owning control reads and writes.
-  bool Updating = false;
   int BorderIndex = -1;
   int SkinIndex = -1;
   int TextureIndex = -1;
   int HotTextureIndex = -1;
   TControl* RepaintingChild = nullptr;
   bool ParentTransparent = false;
-  bool BGChanged = true;
   bool HalfVisible = true;
   int ControlKind = 0;
   bool Focused = false;
@@ -133,6 +140,8 @@ class TsCommonData : public TPersistent {
   TControl* ownerControl_;
   TPersistent* ownerObject_;
   std::unique_ptr<TBitmap> cacheBmp_;
+  bool pictureStale_ = true;
+  bool paintDeferred_ = false;
 };
 
 }  // namespace sundrel

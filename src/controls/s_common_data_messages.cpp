@@ -59,7 +59,7 @@ bool TsCommonData::HandleMessage(TMessage& message) {
 
 void TsCommonData::OnResized() {
   if (!IsSkinned()) return;
-  BGChanged = true;
+  MarkPictureStale();
   auto* windowed = dynamic_cast<TWinControl*>(ownerControl_);
   if (windowed == nullptr || Section()->GradientPercent <= 0) return;
   // A gradient stretches with the control: children that keep their place on its left and top
@@ -90,7 +90,7 @@ bool TsCommonData::HandleCommand(TMessage& message) {
   switch (SkinCommandCode(message.WParam)) {
     case SMC_SKIN_SET:
       if (IsOwnManager(message.LParam)) {
-        Updating = true;
+        SetPaintDeferred(true);
         UpdateIndexes();
       }
       return false;
@@ -107,21 +107,21 @@ bool TsCommonData::HandleCommand(TMessage& message) {
       message.LParam = 1;
       return true;
     case SMC_SET_UPDATING:
-      Updating = flag == 1;
+      SetPaintDeferred(flag == 1);
       return false;
     case SMC_SET_PARENT_TRANSPARENT:
       ParentTransparent = flag == 1;
       // Now see-through, the cached picture no longer shows what lies behind.
-      if (ParentTransparent) BGChanged = true;
+      if (ParentTransparent) MarkPictureStale();
       return false;
     case SMC_GET_BG_CHANGED:
-      message.LParam = (BGChanged || MustRebuild()) ? 1 : 0;
+      message.LParam = (PictureStale() || MustRebuild()) ? 1 : 0;
       return true;
     case SMC_GET_HALF_VISIBLE:
       message.LParam = HalfVisible ? 1 : 0;
       return true;
     case SMC_PARENT_BG_CHANGED:
-      if (Transparency() > 0 && flag == 1) BGChanged = true;
+      if (Transparency() > 0 && flag == 1) MarkPictureStale();
       return false;
     case SMC_SECTION_CHANGED:
       // Nothing sends it; the changed section's name would come as a text in lParam.
@@ -131,7 +131,7 @@ bool TsCommonData::HandleCommand(TMessage& message) {
       RepaintingChild = reinterpret_cast<TControl*>(message.LParam);
       return false;
     case SMC_INVALIDATE_BG:
-      BGChanged = true;
+      MarkPictureStale();
       return false;
     case SMC_GET_BG_KIND:
       if (!IsSkinned()) return false;
@@ -157,14 +157,14 @@ bool TsCommonData::HandleCommand(TMessage& message) {
 void TsCommonData::OnSkinRemoved(TsSkinManager* manager) {
   if (manager == skinManager_ && manager->IsDestroying()) skinManager_ = nullptr;
   BorderIndex = SkinIndex = TextureIndex = HotTextureIndex = -1;
-  Updating = true;
+  SetPaintDeferred(true);
   if (cacheBmp_ != nullptr) cacheBmp_->SetSize(0, 0);
   if (IsEditLike()) ApplyNativeColors();
 }
 
 void TsCommonData::OnRefresh() {
-  BGChanged = true;
-  Updating = false;
+  MarkPictureStale();
+  SetPaintDeferred(false);
   if (!IsSkinned()) return;
   if (IsEditLike()) ApplySectionColors();
   if (dynamic_cast<TWinControl*>(ownerControl_) != nullptr) RefreshViaForm(ownerControl_);
@@ -191,7 +191,7 @@ void TsCommonData::AnswerBGKind(TMessage& message) const {
 
 void TsCommonData::OnBGChanged(int flag) {
   const bool seeThrough = NeedsParentImage();
-  BGChanged = BGChanged || seeThrough;
+  if (seeThrough) MarkPictureStale();
   auto* windowed = dynamic_cast<TWinControl*>(ownerControl_);
   if (windowed == nullptr) return;
   if (flag == 1 && windowed->HandleAllocated()) {

@@ -63,7 +63,7 @@ void TsEdit::BuildCache() {
     GdiFlush();
     PaintDisabledLook(PixelsOfDibSection(cache.Handle()), disabledKind_, Color(), TPoint{Left(), Top()}, parent);
   }
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 void TsEdit::ChooseColors() {
@@ -82,9 +82,9 @@ void TsEdit::CopyFrame(HDC dc) {
 }
 
 void TsEdit::PaintFrame() {
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return;
-  if (skinData_.BGChanged) BuildCache();
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return;
+  if (skinData_.PictureStale()) BuildCache();
   RepairCorners(skinData_, 0);
   WholeWindowDC dc(Handle());
   CopyFrame(dc.get());
@@ -96,12 +96,12 @@ void TsEdit::RepaintFrame() {
 
 void TsEdit::Print(TMessage& message) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
-  skinData_.Updating = false;
+  skinData_.SetPaintDeferred(false);
   BuildCache();
   RepairCorners(skinData_, 0);
   CopyFrame(dc);
   if (!skinData_.MustRebuild()) {
-    if (skinData_.BGChanged && !skinData_.ParentTransparent) BuildCache();
+    if (skinData_.PictureStale() && !skinData_.ParentTransparent) BuildCache();
     BitBlt(dc, 0, 0, Width(), Height(), skinData_.CacheBmp()->Canvas().Handle(), 0, 0, SRCCOPY);
   }
   const int frame = FrameWidth();
@@ -145,7 +145,7 @@ void TsEdit::AfterMessage(const TMessage& message) {
         skinData_.Hot = false;
       }
       // The frame shows the state too: the hot picture while focused or under the mouse.
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       if (Visible()) {
         Invalidate();
         RepaintFrame();
@@ -162,7 +162,7 @@ void TsEdit::AfterMessage(const TMessage& message) {
       return;
     case SM_SKINCMD:
       if (SkinCommandCode(message.WParam) == SMC_PARENT_UPDATED && skinData_.MustRebuild()) {
-        skinData_.Updating = false;
+        skinData_.SetPaintDeferred(false);
         Invalidate();
         RepaintFrame();
       } else if (SkinCommandCode(message.WParam) == SMC_SET_PARENT_TRANSPARENT && skinData_.ParentTransparent) {
@@ -183,8 +183,8 @@ void TsEdit::WndProc(TMessage& message) {
   }
   switch (message.Msg) {
     case WM_PAINT:
-      skinData_.Updating = skinData_.MustRebuild();
-      if (skinData_.Updating) {
+      skinData_.SetPaintDeferred(skinData_.MustRebuild());
+      if (skinData_.PaintDeferred()) {
         ValidateRect(Handle(), nullptr);
         return;
       }
@@ -204,7 +204,7 @@ void TsEdit::WndProc(TMessage& message) {
     case CN_BASE + WM_DRAWITEM:
       return;
     case CM_COLORCHANGED:
-      if (skinData_.CustomColor()) skinData_.BGChanged = true;
+      if (skinData_.CustomColor()) skinData_.MarkPictureStale();
       break;
     default:
       break;

@@ -32,7 +32,7 @@ void TsGauge::SetProgressSection(const std::string& section) {
 
 void TsGauge::PositionChanged() {
   // The system bar repaints itself on a new position; our picture must follow it.
-  skinData_.BGChanged = true;
+  skinData_.MarkPictureStale();
   TProgressBar::PositionChanged();
 }
 
@@ -68,13 +68,13 @@ void TsGauge::BuildCache() {
     target.Offset = TPoint{done.Left, done.Top};
     PaintSectionBackground(skin, TacSectionRef{skin.GetSkinIndex(progressSection_), progressSection_}, target);
   }
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 void TsGauge::Paint(HDC dc) {
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return;
-  if (skinData_.BGChanged) BuildCache();
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return;
+  if (skinData_.PictureStale()) BuildCache();
   CopyPixelsToDC(dc, 0, 0, PixelsOfDibSection(skinData_.CacheBmp()->Handle()));
 }
 
@@ -99,7 +99,7 @@ void TsGauge::WndProc(TMessage& message) {
         message.Result = 1;
         return;
       case WM_SIZE:
-        skinData_.BGChanged = true;
+        skinData_.MarkPictureStale();
         break;
       default:
         break;

@@ -117,7 +117,7 @@ void TsPageControl::EnsureCache() {
   const TBitmap* cache = skinData_.CacheBmp();
   const bool resized = cache == nullptr || cache->Width() != Width() || cache->Height() != Height();
   skinData_.PrepareCache();
-  if (skinData_.BGChanged || resized) BuildCache();
+  if (skinData_.PictureStale() || resized) BuildCache();
 }
 
 void TsPageControl::BuildCache() {
@@ -130,7 +130,7 @@ void TsPageControl::BuildCache() {
     }
   }
   PaintClientFrame();
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 void TsPageControl::FillTabStrip() {
@@ -164,11 +164,13 @@ void TsPageControl::PaintClientFrame() {
 }
 
 void TsPageControl::PaintControl(HDC dc) {
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return;
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return;
   UpdateArrows();
   TWinControl* parent = Parent();
-  skinData_.BGChanged = skinData_.BGChanged || skinData_.HalfVisible || AskControl(parent, SMC_GET_HALF_VISIBLE);
+  if (!skinData_.PictureStale() && (skinData_.HalfVisible || AskControl(parent, SMC_GET_HALF_VISIBLE))) {
+    skinData_.MarkPictureStale();
+  }
   skinData_.HalfVisible =
       Left() < 0 || Top() < 0 || Left() + Width() > parent->ClientWidth() || Top() + Height() > parent->ClientHeight();
   EnsureCache();
@@ -217,14 +219,14 @@ void TsPageControl::WndProc(TMessage& message) {
       return;
     case WM_STYLECHANGED:
       // The tabs moved to another side or changed their kind: the whole picture is another.
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       break;
     case TCM_SETITEMW:
     case TCM_INSERTITEMW:
     case TCM_DELETEITEM:
     case TCM_DELETEALLITEMS:
       // A tab was renamed, added or taken away: the tabs in the cached picture are out of date.
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       break;
     case TCM_SETCURSEL:
       TPageControl::WndProc(message);

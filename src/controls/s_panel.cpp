@@ -34,7 +34,7 @@ void TsPanel::BuildCache() {
   PaintControlSkin(skinData_, parent, false, false, cache, TPoint{Left(), Top()}, TRect{0, 0, Width(), Height()}, 0);
   DrawCaption(CaptionRect());
   if (OnPaint) OnPaint(this, cache.Canvas());
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 void TsPanel::DrawCaption(RECT r) {
@@ -57,10 +57,10 @@ void TsPanel::DrawCaption(RECT r) {
 
 void TsPanel::PaintFromCache(HDC dc, bool tellChildren) {
   if (IsDestroying() || Parent() == nullptr || Parent()->IsLoading() || !skinData_.IsSkinned()) return;
-  skinData_.Updating = skinData_.MustRebuild();
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
   // The parent's update-ended command redraws the panel later.
-  if (skinData_.Updating) return;
-  const bool rebuild = skinData_.HalfVisible || skinData_.BGChanged;
+  if (skinData_.PaintDeferred()) return;
+  const bool rebuild = skinData_.HalfVisible || skinData_.PictureStale();
   if (skinData_.NeedsParentImage()) {
     RECT clip{};
     GetClipBox(dc, &clip);
@@ -123,7 +123,7 @@ void TsPanel::HandleSkinCommand(TMessage& message) {
   switch (SkinCommandCode(message.WParam)) {
     case SMC_PARENT_UPDATED: {
       const bool wasStale = skinData_.MustRebuild();
-      skinData_.Updating = false;
+      skinData_.SetPaintDeferred(false);
       if (wasStale) {
         RedrawWindow(Handle(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -158,15 +158,15 @@ void TsPanel::WndProc(TMessage& message) {
         PrintUnskinned(dc);
         return;
       }
-      skinData_.Updating = false;
-      if (skinData_.BGChanged) BuildCache();
+      skinData_.SetPaintDeferred(false);
+      if (skinData_.PictureStale()) BuildCache();
       RepairCorners(skinData_, 0);
       PaintFromCache(dc, false);
       return;
     }
     case CM_VISIBLECHANGED:
-      skinData_.BGChanged = true;
-      skinData_.Updating = false;
+      skinData_.MarkPictureStale();
+      skinData_.SetPaintDeferred(false);
       break;
     case CM_TEXTCHANGED:
       if (Parent() != nullptr) skinData_.Invalidate();
@@ -177,7 +177,7 @@ void TsPanel::WndProc(TMessage& message) {
     case WM_SETTEXT:
       TPanel::WndProc(message);
       if (skinned && message.LParam != 0 && *reinterpret_cast<const wchar_t*>(message.LParam) != L'\0') {
-        skinData_.BGChanged = true;
+        skinData_.MarkPictureStale();
         if (CanRepaint(this)) Invalidate();
       }
       return;

@@ -4,14 +4,6 @@
 // its business.
 #pragma once
 
-#include "controls/animate_control.h"
 #include "skin_manager/internal_skin_win32.h"
 #include "skin_manager/pack_warning_win32.h"
 #include "skin_manager/skin_manager_win32.h"
-
-namespace sundrel {
-
-// A program that holds a skin manager through this header shows skin changes animated.
-inline const bool kSkinChangeAnimated = (RegisterSkinChangeAnimation(), true);
-
-}  // namespace sundrel

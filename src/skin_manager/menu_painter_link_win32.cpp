@@ -1,5 +1,7 @@
 #include "skin_manager/menu_painter_link_win32.h"
 
+#include <utility>
+
 namespace sundrel {
 
 namespace {
@@ -8,8 +10,9 @@ TMenuPainterFactory factory = nullptr;
 
 }  // namespace
 
-void SetMenuPainterFactory(TMenuPainterFactory newFactory) {
-  factory = newFactory;
+TRemovalToken UseMenuPainterFactory(TMenuPainterFactory newFactory) {
+  const TMenuPainterFactory previous = std::exchange(factory, newFactory);
+  return TRemovalToken([previous] { factory = previous; });
 }
 
 TMenuPainterFactory MenuPainterFactory() {

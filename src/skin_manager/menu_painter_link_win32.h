@@ -1,22 +1,17 @@
 // What the skin manager needs of its menu painter. The painter paints with the skinned controls'
-// helpers, which stand above the manager, so the manager cannot make one itself: the layer that
-// holds the painter hands over a way to make it here, and the manager makes its own with it when
-// it is constructed. Without one the manager has no painter and menus keep the system's look.
+// helpers, which stand above the manager, so the manager cannot make one itself: the program
+// hands over a way to make it here when it starts, and each manager makes its own with it when it
+// is constructed. Without one the manager has no painter and menus keep the system's look.
 #pragma once
 
-#include <windows.h>
-
 #include <memory>
+
+#include "framework/removal_token.h"
 
 namespace sundrel {
 
 class TsSkinManager;
 class TPopupMenu;
-
-// Private messages that the painter posts to the application window when it drew items of a menu
-// whose window it could not find; the skin manager handles them there.
-inline constexpr UINT WM_SHAPE_MENU_OF_ITEM = 0xBCB3;  // lParam: the command identifier of an item
-inline constexpr UINT WM_SHAPE_MENU_WINDOW = 0xBCB4;   // lParam: the menu window
 
 class TacMenuPainterLink {
  public:
@@ -32,14 +27,13 @@ class TacMenuPainterLink {
   virtual void ResetSkinBorderWidth() = 0;
   // Drops the picture of the menu painted last (the skin it was painted with is going).
   virtual void FreeMenuPicture() = 0;
-  // The shaping requests: the window of the open menu that shows the item, or the window itself.
-  virtual void ShapeWindowOfItem(UINT command) = 0;
-  virtual void ShapeMenuWindow(HWND window) = 0;
 };
 
 using TMenuPainterFactory = std::unique_ptr<TacMenuPainterLink> (*)(TsSkinManager& manager);
 
-void SetMenuPainterFactory(TMenuPainterFactory factory);
+// Managers made while the token lives get their painters from the factory; letting it go brings
+// back the factory before.
+[[nodiscard]] TRemovalToken UseMenuPainterFactory(TMenuPainterFactory factory);
 // The factory handed over, or none.
 TMenuPainterFactory MenuPainterFactory();
 

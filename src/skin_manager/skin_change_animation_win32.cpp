@@ -1,5 +1,7 @@
 #include "skin_manager/skin_change_animation_win32.h"
 
+#include <utility>
+
 namespace sundrel {
 
 namespace {
@@ -8,8 +10,9 @@ TSkinChangeAnimation animation = nullptr;
 
 }  // namespace
 
-void SetSkinChangeAnimation(TSkinChangeAnimation newAnimation) {
-  animation = newAnimation;
+TRemovalToken UseSkinChangeAnimation(TSkinChangeAnimation newAnimation) {
+  const TSkinChangeAnimation previous = std::exchange(animation, newAnimation);
+  return TRemovalToken([previous] { animation = previous; });
 }
 
 TSkinChangeAnimation SkinChangeAnimation() {

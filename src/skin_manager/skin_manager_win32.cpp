@@ -94,23 +94,10 @@ void TsSkinManager::HookMainWindow() {
 }
 
 bool TsSkinManager::HandleMainWindowMessage(TMessage& message) {
-  switch (message.Msg) {
-    // A change of the system's visual style must not bring the native look back over the skin.
-    case WM_THEMECHANGED:
-      message.Result = 0;
-      return true;
-    // The menu painter could not find the window of a menu it drew: it is found and shaped now.
-    case WM_SHAPE_MENU_OF_ITEM:
-      if (menuPainter_) menuPainter_->ShapeWindowOfItem(static_cast<UINT>(message.LParam));
-      message.Result = 0;
-      return true;
-    case WM_SHAPE_MENU_WINDOW:
-      if (menuPainter_) menuPainter_->ShapeMenuWindow(reinterpret_cast<HWND>(message.LParam));
-      message.Result = 0;
-      return true;
-    default:
-      return false;
-  }
+  // A change of the system's visual style must not bring the native look back over the skin.
+  if (message.Msg != WM_THEMECHANGED) return false;
+  message.Result = 0;
+  return true;
 }
 
 void TsSkinManager::InstallHook() {

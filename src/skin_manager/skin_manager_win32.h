@@ -121,8 +121,8 @@ class TsSkinManager : public TComponent {
   // Internal skins first, then the external ones the filter asks for; answers the first name.
   std::string GetSkinNames(std::vector<std::string>& names, SkinListFilter filter) const;
 
-  // The painter of the application's menus, made with the manager; none when no layer handed
-  // over a way to make one (menu_painter_link_win32.h).
+  // The painter of the application's menus, made with the manager; none when the program handed
+  // over no way to make one (menu_painter_link_win32.h).
   TacMenuPainterLink* MenuPainter() const { return menuPainter_.get(); }
 
   // Whether the thread hook of the automatic skinning is in place.

@@ -26,10 +26,11 @@ skin_manager              60
 controls                  70
 skinning/handler_base     80
 skinning/scroll           81
-skinning/provider         81
+skinning/frame            81
+skinning/provider         82
 skinning/handlers         82
 skinning/menus            82
-skinning/auto             82
+skinning/auto             83
 skinning/list_box         83
 skinning/dialog_controls  83
 skinning/dialog_frame     84

@@ -73,7 +73,7 @@ bool TsTreeView::HandleSkinCommand(TMessage& message) {
       return true;
     case SMC_PARENT_UPDATED:
       if (skinData_.MustRebuild()) {
-        skinData_.Updating = false;
+        skinData_.SetPaintDeferred(false);
         if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
       }
       return true;
@@ -89,7 +89,7 @@ void TsTreeView::AfterMessage(const TMessage& message) {
       MatchImagesToColor();
       return;
     case CM_VISIBLECHANGED:
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       EnsureScrollHandler();
       MatchImagesToColor();
       return;

@@ -1,10 +1,7 @@
 #include "skinning/auto/ac_provider.h"
 
 #include <algorithm>
-#include <string>
 
-#include "framework/registrations.h"
-#include "skinning/auto/window_class_name.h"
 #include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {
@@ -14,11 +11,6 @@ namespace {
 std::vector<TacProviderEntry*>& Entries() {
   static std::vector<TacProviderEntry*> entries;
   return entries;
-}
-
-TRegistrations<TacDialogSkinner>& DialogSkinners() {
-  static TRegistrations<TacDialogSkinner> skinners;
-  return skinners;
 }
 
 }  // namespace
@@ -42,10 +34,6 @@ TacProviderEntry* ProviderOf(HWND window) {
     return entry->ProvidedWindow() == window;
   });
   return found != entries.end() ? *found : nullptr;
-}
-
-TRemovalToken RegisterDialogSkinner(TacDialogSkinner skinner) {
-  return DialogSkinners().Add(std::move(skinner));
 }
 
 TacProvider::TacProvider(TCustomForm& form) : TComponent(&form), form_(form) {}
@@ -75,16 +63,6 @@ TacDialogProvider::~TacDialogProvider() {
   // The handlers of the controls go before the dialog's own.
   childHandlers_.clear();
   dialogHandler_.reset();
-}
-
-bool TacDialogProvider::InitDialog() {
-  const std::wstring className = WindowClassName(dialog_);
-  if (className != L"#32770" && className != L"TMessageForm") return true;
-  const auto& skinners = DialogSkinners().Entries();
-  if (skinners.empty()) return true;
-  // A copy: the skinner may register or unregister meanwhile.
-  const TacDialogSkinner skinner = *skinners.back();
-  return skinner(*this);
 }
 
 void TacDialogProvider::WndProc(TMessage& message, const TPassOn& passOn) {

@@ -6,13 +6,11 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "framework/component.h"
 #include "framework/forms.h"
-#include "framework/removal_token.h"
 #include "framework/window_handler.h"
 
 namespace sundrel {
@@ -61,15 +59,12 @@ class TacProvider : public TComponent, public TacProviderEntry {
 };
 
 // The dialog case: sees the window's messages from its activation to its destruction. It
-// stays idle (the window keeps its own look) unless a dialog skinner takes the window over.
+// stays idle (the window keeps its own look) unless a dialog skinner gives it the handlers of the
+// window and its controls (auto_skinning.h).
 class TacDialogProvider : public TWindowHandler, public TacProviderEntry {
  public:
   explicit TacDialogProvider(HWND dialog);
   ~TacDialogProvider() override;
-
-  // Asks the registered dialog skinner to take a "#32770" or "TMessageForm" window over (any
-  // other window stays idle). False when the window must stay native; the provider is freed then.
-  bool InitDialog();
 
   // 0 normal; the dialog keeps a part of its client area painted by itself (1), shows a picture
   // of 152 by 49 pixels (2), or is painted with "FORM" around three rectangles of its own (3).
@@ -92,11 +87,5 @@ class TacDialogProvider : public TWindowHandler, public TacProviderEntry {
   std::unique_ptr<TWindowHandler> dialogHandler_;
   std::vector<std::unique_ptr<TWindowHandler>> childHandlers_;
 };
-
-// The place where system dialogs are skinned: the skinner gives the provider a dialog handler
-// (and handlers for the dialog's controls) and answers false when the dialog must stay native.
-// The latest registration counts; letting the token go takes it out.
-using TacDialogSkinner = std::function<bool(TacDialogProvider& provider)>;
-[[nodiscard]] TRemovalToken RegisterDialogSkinner(TacDialogSkinner skinner);
 
 }  // namespace sundrel

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/handler_registry.h"
 #include "skin_manager/skin_command_win32.h"
 #include "skin_manager/skin_manager_win32.h"
 #include "skinning/auto/ac_provider.h"
 #include "skinning/auto/window_class_name.h"
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/title_cover.h"
 
 namespace sundrel {
 
@@ -51,26 +50,43 @@ void SkinForm(TCustomForm& form, const std::wstring& className, TacSkinningRules
   provider->AttachForm(!messageForm);
 }
 
+// Whether the window is still to be skinned: there is a default manager, and neither a skin nor
+// a provider answers for the window yet.
+bool AwaitsSkin(HWND window) {
+  // The system also tells of an activation of no window at all (the last active one went).
+  if (DefaultManager() == nullptr || !IsWindow(window) || SendSkinCommand(window, SMC_IS_SKINNED) == 1 ||
+      ProviderOf(window) != nullptr) {
+    return false;
+  }
+  const std::wstring className = WindowClassName(window);
+  return className != L"TApplication" && className != L"TQRStandardPreview";
+}
+
+// A window of the system that the rules let be skinned gets a dialog provider, idle until a
+// skinner takes it over.
+std::unique_ptr<TacDialogProvider> DialogProvider(HWND window) {
+  if ((DefaultManager()->SkinningRules() & srStdDialogs) == 0 || RaisedOverSkinnedDialog(window)) return nullptr;
+  return std::make_unique<TacDialogProvider>(window);
+}
+
 }  // namespace
 
 std::unique_ptr<TWindowHandler> SkinOnActivation(HWND window) {
-  const TsSkinManager* manager = DefaultManager();
-  // The system also tells of an activation of no window at all (the last active one went).
-  if (manager == nullptr || !IsWindow(window) || SendSkinCommand(window, SMC_IS_SKINNED) == 1 ||
-      ProviderOf(window) != nullptr) {
-    return nullptr;
-  }
-  const std::wstring className = WindowClassName(window);
-  if (className == L"TApplication" || className == L"TQRStandardPreview") return nullptr;
-  const TacSkinningRules rules = manager->SkinningRules();
+  if (!AwaitsSkin(window)) return nullptr;
   if (TCustomForm* form = FrameworkForm(window)) {
-    SkinForm(*form, className, rules);
+    SkinForm(*form, WindowClassName(window), DefaultManager()->SkinningRules());
     return nullptr;
   }
-  if ((rules & srStdDialogs) == 0 || RaisedOverSkinnedDialog(window)) return nullptr;
-  auto provider = std::make_unique<TacDialogProvider>(window);
-  if (!provider->InitDialog()) return nullptr;
-  return provider;
+  return DialogProvider(window);
+}
+
+THandlerFactory DialogSkinningFactory(TacDialogSkinner skinner) {
+  return [skinner = std::move(skinner)](HWND window) -> std::unique_ptr<TWindowHandler> {
+    if (!AwaitsSkin(window)) return nullptr;
+    std::unique_ptr<TacDialogProvider> provider = DialogProvider(window);
+    if (provider == nullptr || !skinner(*provider)) return nullptr;
+    return provider;
+  };
 }
 
 TRemovalToken SkinWindowsAutomatically() {

@@ -25,16 +25,16 @@ UINT TacBtnWnd::TextFlags() const {
 }
 
 int TacBtnWnd::MaxCaptionWidth() const {
-  if (Caption.empty()) return 0;
+  if (Caption().empty()) return 0;
   const SIZE glyph = GlyphSize();
-  return Size.cx - 2 - (glyph.cx > 0 ? glyph.cx + 2 : 0);
+  return Size().cx - 2 - (glyph.cx > 0 ? glyph.cx + 2 : 0);
 }
 
 SIZE TacBtnWnd::CaptionSize() {
   RECT r{0, 0, MaxCaptionWidth(), 0};
   const UniqueDC measure(CreateCompatibleDC(nullptr));
   const SelectObjectGuard font(measure.get(), WindowFont(Window()));
-  const std::wstring text = ToWide(Caption);
+  const std::wstring text = ToWide(Caption());
   DrawTextW(measure.get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | TextFlags());
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
@@ -42,7 +42,7 @@ SIZE TacBtnWnd::CaptionSize() {
 RECT TacBtnWnd::CaptionRect() {
   const SIZE text = CaptionSize();
   // A caption wider than the button starts left of it by half the difference, rounded to zero.
-  RECT r{(Size.cx - text.cx) / 2, (Size.cy - text.cy) / 2, 0, 0};
+  RECT r{(Size().cx - text.cx) / 2, (Size().cy - text.cy) / 2, 0, 0};
   r.right = r.left + text.cx + 1;
   r.bottom = r.top + text.cy;
   if (HasButtonState(Window(), BST_PUSHED)) OffsetRect(&r, 1, 1);
@@ -50,14 +50,14 @@ RECT TacBtnWnd::CaptionRect() {
 }
 
 void TacBtnWnd::DrawCaptionText(const RECT& r, UINT flags) {
-  DrawCaptionInCache(*this, WindowFont(Window()), Caption, flags, r, CurrentState() != 0);
+  DrawCaptionInCache(*this, WindowFont(Window()), Caption(), flags, r, CurrentState() != 0);
 }
 
 void TacBtnWnd::DrawCaption() {
   const RECT r = CaptionRect();
   DrawCaptionText(r, TextFlags());
   const TsGeneralData* section = SkinData()->Section();
-  if (Caption.empty() || section == nullptr || !section->ShowFocus || !IsWindowEnabled(Window()) ||
+  if (Caption().empty() || section == nullptr || !section->ShowFocus || !IsWindowEnabled(Window()) ||
       !HasButtonState(Window(), BST_FOCUS)) {
     return;
   }
@@ -73,19 +73,19 @@ void TacBtnWnd::PrepareCache() {
   DrawCaption();
   DrawGlyph();
   PaintDisabledWhenNeeded(*this);
-  SkinData()->BGChanged = false;
+  SkinData()->MarkPictureCurrent();
 }
 
 void TacBtnWnd::Paint(HDC given) {
   UpdateGeometry();
   TsCommonData& data = *SkinData();
-  data.Updating = given == nullptr && data.MustRebuild();
-  if (data.Updating) {
+  data.SetPaintDeferred(given == nullptr && data.MustRebuild());
+  if (data.PaintDeferred()) {
     // The paint is ended on this path too: a paint never ended keeps the system's context.
     const PaintScope paint(Window());
     return;
   }
-  data.BGChanged = true;
+  data.MarkPictureStale();
   PrepareCache();
   ShowCache(*this, given);
 }
@@ -93,15 +93,11 @@ void TacBtnWnd::Paint(HDC given) {
 void TacBtnWnd::SetHover(bool hot) {
   if (SkinData()->Hot == hot) return;
   SkinData()->Hot = hot;
-  SkinData()->BGChanged = true;
-  SendMessageW(Window(), WM_PAINT, 0, 0);
+  SkinData()->MarkPictureStale();
+  RepaintNow();
 }
 
-void TacBtnWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacBtnWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const HWND window = Window();
   switch (message.Msg) {
     case SM_SKINCMD:
@@ -118,8 +114,8 @@ void TacBtnWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       if (const TsGeneralData* section = SkinData()->Section();
           section != nullptr && (section->Transparency > 0 || (section->HotTransparency > 0 && SkinData()->Hot))) {
         passOn(message);
-        SkinData()->BGChanged = true;
-        SendMessageW(window, WM_PAINT, 0, 0);
+        SkinData()->MarkPictureStale();
+        RepaintNow();
         return;
       }
       break;
@@ -138,7 +134,7 @@ void TacBtnWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       if (message.Msg == WM_SETTEXT) ReadCaption();
       return;
     case WM_PAINT:
-      if (!ParamsApplied) ApplySkinParams();
+      ApplySkinParamsOnce();
       Paint(reinterpret_cast<HDC>(message.WParam));
       message.Result = 0;
       return;
@@ -155,8 +151,8 @@ void TacBtnWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       break;
   }
   const UINT msg = message.Msg;
-  TacMainWnd::WndProc(message, passOn);
-  if (msg == WM_MOUSEMOVE && !Detached && IsWindowEnabled(window)) {
+  TacMainWnd::SkinnedWndProc(message, passOn);
+  if (msg == WM_MOUSEMOVE && !Detached() && IsWindowEnabled(window)) {
     POINT cursor{};
     GetCursorPos(&cursor);
     RECT r{};

@@ -18,7 +18,7 @@ class TacBtnWnd : public TacMainWnd {
   int CurrentState() const;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
   virtual void DrawCaption();
   virtual void DrawGlyph() {}

@@ -42,10 +42,10 @@ void TacCheckBoxWnd::PaintCache() {
   // A missing image still leaves the text where a 16 x 16 box would push it.
   const TSize cell = manager->IsValidMaskIndex(mask) ? manager->GetMaskCellSize(mask) : TSize{16, 16};
   TBitmap& cache = *SkinData()->CacheBmp();
-  if (!Caption.empty()) {
-    const RECT r{cell.cx + 2, 0, Size.cx - 4, Size.cy};
+  if (!Caption().empty()) {
+    const RECT r{cell.cx + 2, 0, Size().cx - 4, Size().cy};
     const UINT flags = (style & BS_MULTILINE) != 0 ? DT_WORDBREAK | DT_CENTER : DT_SINGLELINE | DT_VCENTER;
-    DrawCaptionInCache(*this, WindowFont(window), Caption, flags, r, imageState == 1);
+    DrawCaptionInCache(*this, WindowFont(window), Caption(), flags, r, imageState == 1);
     if (HasButtonState(window, BST_FOCUS)) {
       RECT focus = r;
       InflateRect(&focus, 0, -2);
@@ -55,11 +55,11 @@ void TacCheckBoxWnd::PaintCache() {
   if (manager->IsValidMaskIndex(mask)) {
     GdiFlush();
     const SkinModel& skin = manager->Skin();
-    DrawMaskGlyph(PixelsOfDibSection(cache.Handle()), {0, (Size.cy - cell.cy) / 2}, imageState,
+    DrawMaskGlyph(PixelsOfDibSection(cache.Handle()), {0, (Size().cy - cell.cy) / 2}, imageState,
                   skin.Masks()[static_cast<size_t>(mask)], &skin.MasterBitmap(), kGlyphNormal);
   }
   PaintDisabledWhenNeeded(*this);
-  SkinData()->BGChanged = false;
+  SkinData()->MarkPictureCurrent();
 }
 
 void TacCheckBoxWnd::Paint(HDC given) {
@@ -67,11 +67,7 @@ void TacCheckBoxWnd::Paint(HDC given) {
   ShowCache(*this, given);
 }
 
-void TacCheckBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacCheckBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const HWND window = Window();
   const UINT msg = message.Msg;
   switch (msg) {
@@ -92,20 +88,20 @@ void TacCheckBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       return;
     case SM_SKINCMD:
       if (const int code = SkinCommandCode(message.WParam); code == SMC_MOUSE_ENTER || code == SMC_MOUSE_LEAVE) {
-        SkinData()->BGChanged = true;
-        TacMainWnd::WndProc(message, passOn);
-        SendMessageW(window, WM_PAINT, 0, 0);
+        SkinData()->MarkPictureStale();
+        TacMainWnd::SkinnedWndProc(message, passOn);
+        RepaintNow();
         return;
       }
       break;
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
-  if (Detached) return;
+  TacMainWnd::SkinnedWndProc(message, passOn);
+  if (Detached()) return;
   if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS || (msg == WM_KEYDOWN && message.WParam == VK_SPACE) ||
       msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) {
-    SendMessageW(window, WM_PAINT, 0, 0);
+    RepaintNow();
   } else if (msg == WM_NCHITTEST) {
     TrackHover();
   }

@@ -22,7 +22,7 @@ class TacCheckBoxWnd : public TacMainWnd {
   int ImageState() const;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   void Paint(HDC given);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "base/utf.h"
 #include "controls/control_skin.h"
@@ -96,7 +95,7 @@ void TacComboBoxWnd::PaintButton(HDC dc) {
     const TSize cell = manager->GetMaskCellSize(combo.GlyphMask);
     GdiFlush();
     DrawMaskGlyph(PixelsOfDibSection(picture.Handle()),
-                  {button.left + (button.right - button.left - cell.cx) / 2, (Size.cy - cell.cy) / 2}, state,
+                  {button.left + (button.right - button.left - cell.cx) / 2, (Size().cy - cell.cy) / 2}, state,
                   skin.Masks()[static_cast<size_t>(combo.GlyphMask)], &skin.MasterBitmap(), kGlyphNormal);
   }
   BitBlt(dc, button.left, button.top, button.right - button.left, button.bottom - button.top, picture.Canvas().Handle(),
@@ -110,9 +109,9 @@ void TacComboBoxWnd::PaintButtonOnWindow() {
 }
 
 void TacComboBoxWnd::PrepareCache() {
-  SkinData()->BGChanged = true;
+  SkinData()->MarkPictureStale();
   if (SimpleStyle()) {
-    PrepareBackground(ForDialog, EditPartHeight());
+    PrepareBackground(ForDialog(), EditPartHeight());
   } else {
     SendSkinCommand(Window(), SMC_PREPARE_CACHE);
   }
@@ -120,13 +119,13 @@ void TacComboBoxWnd::PrepareCache() {
 
 void TacComboBoxWnd::PaintBorder() {
   UpdateGeometry();
-  if (!ParamsApplied) ApplySkinParams();
+  ApplySkinParamsOnce();
   PrepareCache();
   TBitmap* cache = SkinData()->CacheBmp();
   if (cache == nullptr || cache->Handle() == nullptr) return;
   const WholeWindowDC dc(Window());
   // A simple combo box's frame goes round its edit part, which is all its cache holds.
-  CopyFrameStrips(dc.get(), 0, 0, Size.cx, cache->Height(), cache->Canvas().Handle(), 0, 0, kComboBorder);
+  CopyFrameStrips(dc.get(), 0, 0, Size().cx, cache->Height(), cache->Canvas().Handle(), 0, 0, kComboBorder);
   PaintButton(dc.get());
 }
 
@@ -135,9 +134,9 @@ RECT TacComboBoxWnd::TextArea() const {
   // With the button on the left (WS_EX_LEFTSCROLLBAR) the text goes right of it, not into a
   // rectangle that ends where the button begins and so holds nothing.
   if ((GetWindowLongW(Window(), GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0) {
-    return RECT{button.right, kComboBorder, Size.cx - kComboBorder, Size.cy - kComboBorder};
+    return RECT{button.right, kComboBorder, Size().cx - kComboBorder, Size().cy - kComboBorder};
   }
-  return RECT{kComboBorder, kComboBorder, button.left, Size.cy - kComboBorder};
+  return RECT{kComboBorder, kComboBorder, button.left, Size().cy - kComboBorder};
 }
 
 void TacComboBoxWnd::PaintSelectedText() {
@@ -164,8 +163,8 @@ void TacComboBoxWnd::PaintSelectedText() {
 
 void TacComboBoxWnd::Print(HDC dc) {
   UpdateGeometry();
-  SkinData()->Updating = false;
-  if (!ParamsApplied) ApplySkinParams();
+  SkinData()->SetPaintDeferred(false);
+  ApplySkinParamsOnce();
   PrepareCache();
   if (DropDownListStyle()) PaintSelectedText();
   PaintCornerPixels(0);
@@ -174,11 +173,10 @@ void TacComboBoxWnd::Print(HDC dc) {
 }
 
 void TacComboBoxWnd::MakeListHandler() {
-  const bool wasCreating = std::exchange(CreatingDialogChildren(), ForDialog);
   ListHandler = std::make_unique<TacComboListWnd>(ListWindow, "EDIT", SkinManager(), nullptr);
   ListHandler->SimpleCombo = SimpleStyle();
-  ListHandler->Create(SendMessageW(Window(), CB_GETCOUNT, 0, 0) > 0);
-  CreatingDialogChildren() = wasCreating;
+  // The list lives where its combo box does.
+  ListHandler->Create(SendMessageW(Window(), CB_GETCOUNT, 0, 0) > 0, Host());
 }
 
 void TacComboBoxWnd::AnswerListColors(TMessage& message) {
@@ -187,7 +185,7 @@ void TacComboBoxWnd::AnswerListColors(TMessage& message) {
     // A simple combo box's list is a child of the dialog, which may have skinned it already.
     if (TacMainWnd::Find(ListWindow) == nullptr) MakeListHandler();
   }
-  if (ForDialog || TacMainWnd::Find(ListWindow) == nullptr) return;
+  if (ForDialog() || TacMainWnd::Find(ListWindow) == nullptr) return;
   const LRESULT index = SendSkinCommand(ListWindow, SMC_GET_SKIN_INDEX) - 1;
   const TsSkinManager* manager = SkinManager();
   if (!manager->IsValidSkinIndex(static_cast<int>(index))) return;
@@ -202,31 +200,27 @@ void TacComboBoxWnd::AnswerListColors(TMessage& message) {
   message.Result = reinterpret_cast<LRESULT>(listBrush_.get());
 }
 
-void TacComboBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacEditWnd::WndProc(message, passOn);
-    return;
-  }
+void TacComboBoxWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_LBUTTONUP:
-      TacEditWnd::WndProc(message, passOn);
-      if (!Detached) PaintButtonOnWindow();
+      TacEditWnd::SkinnedWndProc(message, passOn);
+      if (!Detached()) PaintButtonOnWindow();
       return;
     case SM_SKINCMD:
       if (const int code = SkinCommandCode(message.WParam); code == SMC_MOUSE_ENTER || code == SMC_MOUSE_LEAVE) {
         SkinData()->Hot = code == SMC_MOUSE_ENTER;
-        TacEditWnd::WndProc(message, passOn);
-        if (!Detached) PaintButtonOnWindow();
+        TacEditWnd::SkinnedWndProc(message, passOn);
+        if (!Detached()) PaintButtonOnWindow();
         return;
       }
       break;
     case WM_PAINT:
       UpdateGeometry();
       passOn(message);
-      if (!Detached && IsWindowVisible(Window())) PaintBorder();
+      if (!Detached() && IsWindowVisible(Window())) PaintBorder();
       return;
     case WM_PRINT:
       if (message.WParam != 0) Print(reinterpret_cast<HDC>(message.WParam));
@@ -243,14 +237,14 @@ void TacComboBoxWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       }
       break;
     case WM_CTLCOLORLISTBOX:
-      TacEditWnd::WndProc(message, passOn);
-      if (!Detached) AnswerListColors(message);
+      TacEditWnd::SkinnedWndProc(message, passOn);
+      if (!Detached()) AnswerListColors(message);
       return;
     default:
       break;
   }
-  TacEditWnd::WndProc(message, passOn);
-  if (msg == WM_NCCALCSIZE && !Detached) Edges.Left = kComboBorder;
+  TacEditWnd::SkinnedWndProc(message, passOn);
+  if (msg == WM_NCCALCSIZE && !Detached()) Edges.Left = kComboBorder;
 }
 
 }  // namespace sundrel

@@ -30,7 +30,7 @@ class TacComboBoxWnd : public TacEditWnd {
   std::unique_ptr<TacComboListWnd> ListHandler;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   void PaintButton(HDC dc);

@@ -28,14 +28,14 @@ TacComboListWnd::~TacComboListWnd() {
 }
 
 void TacComboListWnd::PaintListFrame() {
-  PaintFrame(kListBorder, !ForDialog);
-  if (SimpleCombo && !Detached) PaintStripBelowList();
+  PaintFrame(kListBorder, !ForDialog());
+  if (SimpleCombo && !Detached()) PaintStripBelowList();
 }
 
 void TacComboListWnd::PaintStripBelowList() {
   HWND combo = GetParent(Window());
   TacMainWnd* comboHandler = combo != nullptr ? TacMainWnd::Find(combo) : nullptr;
-  if (comboHandler == nullptr || comboHandler->ParentWindow == nullptr) return;
+  if (comboHandler == nullptr || comboHandler->ParentWindow() == nullptr) return;
   comboHandler->UpdateGeometry();
   RECT comboRect{}, listRect{};
   GetWindowRect(combo, &comboRect);
@@ -43,7 +43,7 @@ void TacComboListWnd::PaintStripBelowList() {
   const int top = listRect.bottom - comboRect.top;
   const int width = comboRect.right - comboRect.left, height = comboRect.bottom - listRect.bottom;
   if (width <= 0 || height <= 0) return;
-  const TacParentImage parent = AskParentImage(comboHandler->ParentWindow);
+  const TacParentImage parent = AskParentImage(comboHandler->ParentWindow());
   if (!parent.Ready) return;
   // The list keeps whole items, so the combo box shows a strip of itself below it: that strip is
   // what lies behind the combo box.
@@ -51,7 +51,7 @@ void TacComboListWnd::PaintStripBelowList() {
   strip.SetPixelFormat(TPixelFormat::pf24bit);
   strip.SetSize(width, height);
   if (strip.Handle() == nullptr) return;
-  const POINT place{comboHandler->PosInParent.x, comboHandler->PosInParent.y + top};
+  const POINT place{comboHandler->PosInParent().x, comboHandler->PosInParent().y + top};
   CopyParentPixels(PixelsOfDibSection(strip.Handle()), parent, place, RECT{0, 0, width, height});
   const WholeWindowDC dc(combo);
   BitBlt(dc.get(), 0, top, width, height, strip.Canvas().Handle(), 0, 0, SRCCOPY);
@@ -60,25 +60,21 @@ void TacComboListWnd::PaintStripBelowList() {
 void TacComboListWnd::Print(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   passOn(message);
-  if (Detached || msg != WM_PRINT || SendMessageW(Window(), LB_GETCOUNT, 0, 0) <= 0) return;
+  if (Detached() || msg != WM_PRINT || SendMessageW(Window(), LB_GETCOUNT, 0, 0) <= 0) return;
   const auto dc = reinterpret_cast<HDC>(message.WParam);
   UpdateGeometry();
   TsCommonData& data = *SkinData();
-  if (!ParamsApplied) ApplySkinParams();
-  PrepareBackground(ForDialog);
+  ApplySkinParamsOnce();
+  PrepareBackground(ForDialog());
   TBitmap* cache = data.CacheBmp();
   // While the list is dropped or its bar pressed, the native frame stays as the list drew it.
   if (ScrollTracking().PressPortion == spNone && !ListShown && cache != nullptr && cache->Handle() != nullptr) {
-    CopyFrameStrips(dc, 0, 0, Size.cx, Size.cy, cache->Canvas().Handle(), 0, 0, kPrintedBorder);
+    CopyFrameStrips(dc, 0, 0, Size().cx, Size().cy, cache->Canvas().Handle(), 0, 0, kPrintedBorder);
   }
   PaintBars(dc);
 }
 
-void TacComboListWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacEditWnd::WndProc(message, passOn);
-    return;
-  }
+void TacComboListWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case kListShown:
@@ -86,10 +82,10 @@ void TacComboListWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       break;
     case kListHidden:
       ListShown = false;
-      SkinData()->BGChanged = true;
+      SkinData()->MarkPictureStale();
       break;
     case WM_NCPAINT:
-      if (!Scrolling && IsWindowVisible(Window())) PaintListFrame();
+      if (!DeliveringScroll() && IsWindowVisible(Window())) PaintListFrame();
       return;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
@@ -117,8 +113,8 @@ void TacComboListWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacEditWnd::WndProc(message, passOn);
-  if (msg == WM_WINDOWPOSCHANGED && !Detached) RefreshBars(true);
+  TacEditWnd::SkinnedWndProc(message, passOn);
+  if (msg == WM_WINDOWPOSCHANGED && !Detached()) RefreshBars(true);
 }
 
 }  // namespace sundrel

@@ -19,7 +19,7 @@ class TacComboListWnd : public TacEditWnd {
   bool SimpleCombo = false;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
   // A dropped list holds the mouse while it shows: a click outside it closes it.
   bool KeepsCaptureAfterBarRelease() const override { return !SimpleCombo; }
 

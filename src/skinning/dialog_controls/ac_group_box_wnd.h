@@ -15,7 +15,7 @@ class TacGroupBoxWnd : public TacMainWnd {
   RECT CaptionRect();
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   void PaintCache();

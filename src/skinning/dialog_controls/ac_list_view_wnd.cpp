@@ -46,7 +46,7 @@ void TacListViewWnd::RestoreNativeParams() {
 void TacListViewWnd::ApplySkinParams() {
   TacEditWnd::ApplySkinParams();
   const TsGeneralData* section = SkinData()->Section();
-  const bool plain = ForDialog || section == nullptr;
+  const bool plain = ForDialog() || section == nullptr;
   const TColor back = ColorToRGB(plain ? clWindow : section->Color);
   const TColor text = ColorToRGB(plain ? clWindowText : section->FontColor[0]);
   const HWND window = Window();
@@ -136,7 +136,7 @@ void TacListViewWnd::PaintHeader(HDC dc) {
 }
 
 void TacListViewWnd::HeaderProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned() || !ReportView()) {
+  if (Detached() || !Skinned() || !ReportView()) {
     passOn(message);
     return;
   }
@@ -197,11 +197,7 @@ void TacListViewWnd::FollowThumb(int position) {
   RefreshBars(true);
 }
 
-void TacListViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacEditWnd::WndProc(message, passOn);
-    return;
-  }
+void TacListViewWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case WM_PARENTNOTIFY:
@@ -215,7 +211,7 @@ void TacListViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       }
       return;
     case WM_PAINT:
-      if (!ParamsApplied) ApplySkinParams();
+      ApplySkinParamsOnce();
       break;
     case WM_VSCROLL:
       if (LOWORD(message.WParam) == SB_THUMBTRACK && ReportView()) {
@@ -225,7 +221,7 @@ void TacListViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       break;
     case SM_SKINCMD:
       if (SkinCommandCode(message.WParam) == SMC_REFRESH) {
-        TacEditWnd::WndProc(message, passOn);
+        TacEditWnd::SkinnedWndProc(message, passOn);
         RepaintHeader();
         return;
       }
@@ -233,8 +229,8 @@ void TacListViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacEditWnd::WndProc(message, passOn);
-  if (Detached) return;
+  TacEditWnd::SkinnedWndProc(message, passOn);
+  if (Detached()) return;
   if (msg == WM_STYLECHANGED || msg == LVM_ARRANGE || msg == LVM_INSERTITEMA || msg == LVM_INSERTITEMW) {
     RefreshBars(true);
   } else if (msg == WM_LBUTTONUP) {

@@ -29,7 +29,7 @@ class TacListViewWnd : public TacEditWnd {
 
  protected:
   void BeforeAttach() override;
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   void HookHeader(HWND header);

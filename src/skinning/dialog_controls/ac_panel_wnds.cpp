@@ -13,17 +13,13 @@ namespace {
 // The section over the parent's picture, made anew in the cache.
 void PrepareOwnBackground(TacMainWnd& handler) {
   handler.UpdateGeometry();
-  handler.SkinData()->BGChanged = true;
+  handler.SkinData()->MarkPictureStale();
   SendSkinCommand(handler.Window(), SMC_PREPARE_CACHE);
 }
 
 }  // namespace
 
-void TacTransPanelWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacTransPanelWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   switch (message.Msg) {
     case WM_ERASEBKGND: {
       PrepareOwnBackground(*this);
@@ -44,15 +40,11 @@ void TacTransPanelWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     case WM_NCPAINT:
       return;
     default:
-      TacMainWnd::WndProc(message, passOn);
+      TacMainWnd::SkinnedWndProc(message, passOn);
   }
 }
 
-void TacSizerWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacSizerWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   switch (message.Msg) {
     case WM_PAINT:
       PrepareOwnBackground(*this);
@@ -64,14 +56,14 @@ void TacSizerWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     case WM_NCPAINT:
       return;
     case WM_NCHITTEST:
-      TacMainWnd::WndProc(message, passOn);
+      TacMainWnd::SkinnedWndProc(message, passOn);
       message.Result = HTBOTTOMRIGHT;
       if (TsSkinManager* manager = DefaultManager(); manager != nullptr && IsWindowEnabled(Window())) {
         manager->SetActiveControl(nullptr);
       }
       return;
     default:
-      TacMainWnd::WndProc(message, passOn);
+      TacMainWnd::SkinnedWndProc(message, passOn);
   }
 }
 

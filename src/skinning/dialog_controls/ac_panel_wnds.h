@@ -12,7 +12,7 @@ class TacTransPanelWnd : public TacMainWnd {
   using TacMainWnd::TacMainWnd;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 };
 
 class TacSizerWnd : public TacMainWnd {
@@ -20,7 +20,7 @@ class TacSizerWnd : public TacMainWnd {
   using TacMainWnd::TacMainWnd;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 };
 
 }  // namespace sundrel

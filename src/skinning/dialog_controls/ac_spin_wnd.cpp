@@ -14,8 +14,8 @@ namespace sundrel {
 void TacSpinWnd::ReadHalfStates() {
   POINT cursor{};
   GetCursorPos(&cursor);
-  RECT upper = WindowRect, lower = WindowRect;
-  upper.bottom = WindowRect.top + (Size.cy + 1) / 2;
+  RECT upper = WindowRect(), lower = WindowRect();
+  upper.bottom = WindowRect().top + (Size().cy + 1) / 2;
   lower.top = upper.bottom;
   const int pressed = MouseDown ? 2 : 1;
   UpperState = PtInRect(&upper, cursor) ? pressed : 0;
@@ -25,9 +25,9 @@ void TacSpinWnd::ReadHalfStates() {
 void TacSpinWnd::Paint() {
   UpdateGeometry();
   ReadHalfStates();
-  const int middle = (Size.cy + 1) / 2;
-  const RECT upper{LeftOffset, 0, Size.cx, middle};
-  const RECT lower{LeftOffset, middle, Size.cx, Size.cy};
+  const int middle = (Size().cy + 1) / 2;
+  const RECT upper{LeftOffset, 0, Size().cx, middle};
+  const RECT lower{LeftOffset, middle, Size().cx, Size().cy};
   if (!PaintStateBackground(*this, UpperState, &upper) || !PaintStateBackground(*this, LowerState, &lower)) return;
   const TsSkinManager* manager = SkinManager();
   const SkinModel& skin = manager->Skin();
@@ -46,21 +46,17 @@ void TacSpinWnd::Paint() {
                   arrow.state, skin.Masks()[static_cast<size_t>(arrow.mask)], &skin.MasterBitmap(),
                   IsWindowEnabled(Window()) ? kGlyphNormal : 0);
   }
-  SkinData()->BGChanged = false;
+  SkinData()->MarkPictureCurrent();
 }
 
-void TacSpinWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacSpinWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       MouseDown = msg == WM_LBUTTONDOWN;
-      TacMainWnd::WndProc(message, passOn);
-      if (!Detached) InvalidateRect(Window(), nullptr, FALSE);
+      TacMainWnd::SkinnedWndProc(message, passOn);
+      if (!Detached()) InvalidateRect(Window(), nullptr, FALSE);
       return;
     case WM_ERASEBKGND:
       message.Result = 1;
@@ -74,8 +70,8 @@ void TacSpinWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
-  if (msg == WM_MOUSEMOVE && !Detached) InvalidateRect(Window(), nullptr, FALSE);
+  TacMainWnd::SkinnedWndProc(message, passOn);
+  if (msg == WM_MOUSEMOVE && !Detached()) InvalidateRect(Window(), nullptr, FALSE);
 }
 
 }  // namespace sundrel

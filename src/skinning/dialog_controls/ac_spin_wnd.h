@@ -17,7 +17,7 @@ class TacSpinWnd : public TacMainWnd {
   int LowerState = 0;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   void ReadHalfStates();

@@ -17,8 +17,8 @@ void TacStaticWnd::PaintContent() {
     }
     messageFontRead_ = true;
   }
-  const RECT r{0, 0, Size.cx + 4, Size.cy};
-  DrawCaptionInCache(*this, messageFont_.Handle(), Caption, DT_WORDBREAK | DT_EXPANDTABS, r, false);
+  const RECT r{0, 0, Size().cx + 4, Size().cy};
+  DrawCaptionInCache(*this, messageFont_.Handle(), Caption(), DT_WORDBREAK | DT_EXPANDTABS, r, false);
 }
 
 void TacIconWnd::PaintContent() {
@@ -36,7 +36,7 @@ constexpr RECT kNativePicture{30, 6, 120, 41};
 
 void TacStaticWnd::Paint(HDC given, const TPassOn& passOn) {
   UpdateGeometry();
-  SkinData()->BGChanged = true;
+  SkinData()->MarkPictureStale();
   SendSkinCommand(Window(), SMC_PREPARE_CACHE);
   PaintContent();
   if (!KeepsNativePicture) {
@@ -50,11 +50,7 @@ void TacStaticWnd::Paint(HDC given, const TPassOn& passOn) {
   });
 }
 
-void TacStaticWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacStaticWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const HWND window = Window();
   switch (message.Msg) {
     case WM_ENABLE:
@@ -66,12 +62,12 @@ void TacStaticWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     case WM_UPDATEUISTATE:
       if (!IsWindowVisible(window)) break;
       SendMessageW(window, WM_SETREDRAW, FALSE, 0);
-      TacMainWnd::WndProc(message, passOn);
+      TacMainWnd::SkinnedWndProc(message, passOn);
       SendMessageW(window, WM_SETREDRAW, TRUE, 0);
       return;
     case WM_ERASEBKGND:
       if (PaintsItself()) {
-        SkinData()->BGChanged = true;
+        SkinData()->MarkPictureStale();
         SendSkinCommand(window, SMC_PREPARE_CACHE);
         CopyCacheToDC(*this, reinterpret_cast<HDC>(message.WParam));
       }
@@ -87,7 +83,7 @@ void TacStaticWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
+  TacMainWnd::SkinnedWndProc(message, passOn);
 }
 
 }  // namespace sundrel

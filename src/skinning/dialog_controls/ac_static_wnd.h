@@ -17,7 +17,7 @@ class TacStaticWnd : public TacMainWnd {
   bool KeepsNativePicture = false;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
   // What lies on the background in the cache.
   virtual void PaintContent();
   // Whether the native window paints itself (over the background it was given).

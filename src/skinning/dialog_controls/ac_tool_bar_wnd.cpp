@@ -31,18 +31,18 @@ constexpr int kImageTop = 4;
 
 bool TacToolBarWnd::ParentUpdating() {
   const HWND parent = GetParent(Window());
-  SkinData()->Updating = parent != nullptr && AskWindowTwice(parent, SMC_GET_BG_CHANGED);
-  return SkinData()->Updating;
+  SkinData()->SetPaintDeferred(parent != nullptr && AskWindowTwice(parent, SMC_GET_BG_CHANGED));
+  return SkinData()->PaintDeferred();
 }
 
 void TacToolBarWnd::PrepareToolBackground() {
   UpdateGeometry();
-  if (!SkinData()->BGChanged) return;
+  if (!SkinData()->PictureStale()) return;
   GetClientRect(Window(), &InnerRect);
   PrepareBackground(false);
   PaintCornerPixels(0);
-  ToolBorder = (Size.cy - (InnerRect.bottom - InnerRect.top)) / 2;
-  SkinData()->BGChanged = false;
+  ToolBorder = (Size().cy - (InnerRect.bottom - InnerRect.top)) / 2;
+  SkinData()->MarkPictureCurrent();
 }
 
 void TacToolBarWnd::PaintFrame() {
@@ -53,7 +53,7 @@ void TacToolBarWnd::PaintFrame() {
   RECT client{};
   GetClientRect(Window(), &client);
   const WholeWindowDC dc(Window());
-  CopyFrameStrips(dc.get(), 0, 0, Size.cx, Size.cy, cache->Canvas().Handle(), 0, 0, (Size.cx - client.right) / 2);
+  CopyFrameStrips(dc.get(), 0, 0, Size().cx, Size().cy, cache->Canvas().Handle(), 0, 0, (Size().cx - client.right) / 2);
 }
 
 int TacToolBarWnd::ButtonState(BYTE tbState, const RECT& r) const {
@@ -132,18 +132,14 @@ void TacToolBarWnd::Paint(HDC dc) {
   BitBlt(dc, 0, 0, InnerRect.right, InnerRect.bottom, picture.Canvas().Handle(), ToolBorder, ToolBorder, SRCCOPY);
 }
 
-void TacToolBarWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacMainWnd::WndProc(message, passOn);
-    return;
-  }
+void TacToolBarWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case WM_SIZE:
     case WM_WINDOWPOSCHANGED:
-      SkinData()->BGChanged = true;
-      TacMainWnd::WndProc(message, passOn);
-      if (!Detached) PaintFrame();
+      SkinData()->MarkPictureStale();
+      TacMainWnd::SkinnedWndProc(message, passOn);
+      if (!Detached()) PaintFrame();
       return;
     case WM_ERASEBKGND:
       message.Result = 1;
@@ -166,8 +162,8 @@ void TacToolBarWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacMainWnd::WndProc(message, passOn);
-  if (Detached) return;
+  TacMainWnd::SkinnedWndProc(message, passOn);
+  if (Detached()) return;
   // The hot button follows the mouse.
   if (msg == WM_MOUSEMOVE || msg == WM_MOUSELEAVE || msg == WM_LBUTTONUP) InvalidateRect(Window(), nullptr, FALSE);
 }

@@ -19,7 +19,7 @@ class TacToolBarWnd : public TacMainWnd {
   int ToolBorder = 0;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   void PrepareToolBackground();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <utility>
 
 #include "controls/skin_utilities.h"
 #include "skin_manager/skin_manager_win32.h"
@@ -140,13 +139,11 @@ std::unique_ptr<TacMainWnd> NewHandler(HWND child, const TDialogChildChoice& cho
 
 std::unique_ptr<TacMainWnd> MakeDialogChildHandler(HWND child, const TDialogChildChoice& choice) {
   if (child == nullptr || SendSkinCommand(child, SMC_IS_SKINNED) == 1) return nullptr;
-  const bool wasCreating = std::exchange(CreatingDialogChildren(), true);
   std::unique_ptr<TacMainWnd> handler = NewHandler(child, choice);
   if (handler != nullptr) {
-    handler->Create(true);
+    handler->Create(true, TacHandlerHost::SystemDialog);
     handler->UpdateGeometry();
   }
-  CreatingDialogChildren() = wasCreating;
   return handler;
 }
 

@@ -48,7 +48,7 @@ TDialogChildChoice ChooseDialogChildHandler(HWND child);
 
 // The handler for the child, attached with the default manager and skin data of its own and its
 // geometry known, or nullptr: the window is skinned already, or stays native. Handlers made here
-// have ForDialog set.
+// are hosted by a system dialog (ForDialog).
 std::unique_ptr<TacMainWnd> MakeDialogChildHandler(HWND child, const TDialogChildChoice& choice);
 std::unique_ptr<TacMainWnd> MakeDialogChildHandler(HWND child);
 

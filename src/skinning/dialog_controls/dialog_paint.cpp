@@ -20,9 +20,9 @@ void PassOnRedrawGuarded(TacMainWnd& handler, TMessage& message, const TPassOn& 
   SendMessageW(window, WM_SETREDRAW, FALSE, 0);
   passOn(message);
   SendMessageW(window, WM_SETREDRAW, TRUE, 0);
-  if (handler.Detached) return;
-  handler.SkinData()->BGChanged = true;
-  SendMessageW(window, WM_PAINT, 0, 0);
+  if (handler.Detached()) return;
+  handler.SkinData()->MarkPictureStale();
+  handler.RepaintNow();
 }
 
 void ReplaceKeyColor(const TacPixels& pixels, TColor color) {
@@ -44,15 +44,15 @@ bool PaintStateBackground(TacMainWnd& handler, int state, const RECT* part) {
   if (data.CacheBmp() == nullptr) data.PrepareCache();
   TBitmap& cache = *data.CacheBmp();
   cache.SetPixelFormat(TPixelFormat::pf24bit);
-  const SIZE size = handler.Size;
+  const SIZE size = handler.Size();
   if (size.cx <= 0 || size.cy <= 0) return false;
   if (cache.Width() != size.cx || cache.Height() != size.cy) cache.SetSize(size.cx, size.cy);
   if (cache.Handle() == nullptr) return false;
-  const HWND parentWindow = handler.ParentWindow;
+  const HWND parentWindow = handler.ParentWindow();
   const TacParentImage parent = parentWindow != nullptr ? AskParentImage(parentWindow) : TacParentImage{};
   const RECT r = part != nullptr ? *part : RECT{0, 0, size.cx, size.cy};
   PaintControlSkin(data, parent, true, true, cache,
-                   TPoint{handler.PosInParent.x + r.left, handler.PosInParent.y + r.top},
+                   TPoint{handler.PosInParent().x + r.left, handler.PosInParent().y + r.top},
                    TRect{r.left, r.top, r.right, r.bottom}, state);
   // A dialog that is not skinned itself lends no picture and names no colour: what shows through
   // the section's holes is the system's dialog face, as around the native controls.
@@ -84,20 +84,20 @@ void CopyParentPixels(const TacPixels& pixels, const TacParentImage& parent, POI
 void CopyParentPicture(TacMainWnd& handler, const TacParentImage& parent, const RECT& area) {
   TBitmap* cache = handler.SkinData()->CacheBmp();
   if (cache == nullptr || cache->Handle() == nullptr) return;
-  CopyParentPixels(PixelsOfDibSection(cache->Handle()), parent, handler.PosInParent, area);
+  CopyParentPixels(PixelsOfDibSection(cache->Handle()), parent, handler.PosInParent(), area);
 }
 
 void PaintDisabledWhenNeeded(TacMainWnd& handler) {
   TBitmap* cache = handler.SkinData()->CacheBmp();
-  if (IsWindowEnabled(handler.Window()) || handler.ParentWindow == nullptr || cache == nullptr ||
+  if (IsWindowEnabled(handler.Window()) || handler.ParentWindow() == nullptr || cache == nullptr ||
       cache->Handle() == nullptr) {
     return;
   }
-  const TacParentImage parent = AskParentImage(handler.ParentWindow);
+  const TacParentImage parent = AskParentImage(handler.ParentWindow());
   if (!parent.Ready) return;
   GdiFlush();
   PaintDisabledLook(PixelsOfDibSection(cache->Handle()), dkBlended, clBtnFace,
-                    TPoint{handler.PosInParent.x, handler.PosInParent.y}, parent);
+                    TPoint{handler.PosInParent().x, handler.PosInParent().y}, parent);
 }
 
 void CopyCacheToDC(const TacMainWnd& handler, HDC dc, int x) {

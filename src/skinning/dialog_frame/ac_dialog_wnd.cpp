@@ -11,8 +11,7 @@
 #include "skinning/dialog_frame/dialog_border.h"
 #include "skinning/dialog_frame/dialog_children.h"
 #include "skinning/dialog_frame/redraw_off.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
+#include "skinning/frame/frame_geometry.h"
 
 namespace sundrel {
 
@@ -26,10 +25,7 @@ constexpr UINT kControlsChanged = 0x052E;
 }  // namespace
 
 TacDialogWnd::TacDialogWnd(HWND dialog, TacDialogProvider& provider)
-    : TacScrollWnd(dialog, "DIALOG", DefaultManager(), nullptr), provider_(provider) {
-  menuState_.SavedStyle = GetWindowLongW(dialog, GWL_STYLE);
-  systemMenu_ = std::make_unique<TacSystemMenu>(dialog, menuState_);
-}
+    : TacScrollWnd(dialog, "DIALOG", DefaultManager(), nullptr), provider_(provider), frame_(*this, nullptr) {}
 
 TacDialogWnd::~TacDialogWnd() {
   Retire();
@@ -39,12 +35,11 @@ void TacDialogWnd::SetUp() {
   SavedStyle = GetWindowLongW(Window(), GWL_STYLE);
   SavedExStyle = GetWindowLongW(Window(), GWL_EXSTYLE);
   BorderKind = BorderKindOf(SavedStyle);
-  menuState_ = TacSystemMenuState{BorderKind, SavedStyle};
   for (WPARAM kind : {ICON_SMALL, ICON_BIG}) {
     if (icon_ == nullptr) icon_ = reinterpret_cast<HICON>(SendMessageW(Window(), WM_GETICON, kind, 0));
   }
-  ReadButtonMasks();
-  systemMenu_->UpdateItems();
+  frame_.ReadButtonImages();
+  frame_.SystemMenu().UpdateItems();
   if ((SavedStyle & WS_SYSMENU) != 0) {
     StyleGuard = true;
     SetWindowLongW(Window(), GWL_STYLE, SavedStyle & ~WS_SYSMENU);
@@ -61,13 +56,7 @@ void TacDialogWnd::RestoreNativeParams() {
     StyleGuard = false;
   }
   SetWindowRgn(Window(), nullptr, IsWindowVisible(Window()));
-  RegionDirty = true;
-}
-
-void TacDialogWnd::ReadButtonMasks() {
-  const TsSkinManager* manager = SkinManager();
-  if (manager == nullptr) return;
-  masks_ = CaptionButtonMasks(*manager, SkinData()->SkinIndex, SkinData()->SkinSection(), HasFullCaption(BorderKind));
+  frame_.MarkRegionDirty();
 }
 
 int TacDialogWnd::FrameWidth() const {
@@ -82,23 +71,6 @@ int TacDialogWnd::TitleHeight() const {
   return DialogTitleHeight(BorderKind, SavedStyle);
 }
 
-std::vector<TacCaptionButton> TacDialogWnd::CaptionButtons() {
-  const TsSkinManager* manager = SkinManager();
-  if (manager == nullptr || (SavedStyle & WS_SYSMENU) == 0) return {};
-  const HWND window = Window();
-  std::vector<TacButtonSlot> slots{{HTCLOSE, masks_.Close, true}};
-  if ((SavedStyle & WS_MAXIMIZEBOX) != 0) {
-    const bool maximized = IsZoomed(window) != FALSE;
-    slots.push_back({HTMAXBUTTON, maximized ? masks_.Restore : masks_.Maximize,
-                     maximized ? systemMenu_->CanRestore() : systemMenu_->CanMaximize()});
-  }
-  if ((SavedStyle & WS_MINIMIZEBOX) != 0) {
-    slots.push_back({HTMINBUTTON, IsIconic(window) ? masks_.Restore : masks_.Minimize, systemMenu_->CanMinimize()});
-  }
-  if ((SavedExStyle & WS_EX_CONTEXTHELP) != 0) slots.push_back({HTHELP, masks_.Help, true});
-  return LayoutCaptionButtons(*manager, slots, WindowSize(window).cx, FrameWidth(), FrameHeight(), TitleHeight());
-}
-
 void TacDialogWnd::ScanChildren() {
   ScanDialogChildren(provider_);
 }
@@ -110,13 +82,13 @@ bool TacDialogWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
     case SMC_SKIN_SET:
       if (!own) return false;
       data.UpdateIndexes();
-      ReadButtonMasks();
-      data.BGChanged = true;
-      RegionDirty = true;
+      frame_.ReadButtonImages();
+      data.MarkPictureStale();
+      frame_.MarkRegionDirty();
       return false;
     case SMC_GET_CACHE:
       if (!Skinned()) return true;
-      EnsurePicture();
+      frame_.EnsurePicture();
       if (data.CacheBmp() != nullptr && data.CacheBmp()->Handle() != nullptr) {
         const POINT offset = ClientOffset(Window());
         Shared().ParentImage = TacParentImage{PixelsOfDibSection(data.CacheBmp()->Handle()), offset.x, offset.y, true};
@@ -124,11 +96,11 @@ bool TacDialogWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
       return true;
     case SMC_SET_UPDATING:
       parentUpdating_ = SkinCommandFlag(message.WParam) == 1;
-      if (parentUpdating_) data.BGChanged = true;
+      if (parentUpdating_) data.MarkPictureStale();
       return false;
     case SMC_GET_BG_CHANGED:
       passOn(message);
-      message.LParam = data.BGChanged || parentUpdating_ ? 1 : 0;
+      message.LParam = data.PictureStale() || parentUpdating_ ? 1 : 0;
       message.Result = message.LParam;
       return true;
     case SMC_GET_BG_KIND: {
@@ -168,9 +140,9 @@ void TacDialogWnd::WithoutSystemDrawing(TMessage& message, const TPassOn& passOn
   {
     TRedrawOff redrawOff(Window());
     passOn(message);
-    if (message.Msg == WM_NCACTIVATE) DialogActive = message.WParam != 0;
+    if (message.Msg == WM_NCACTIVATE) frame_.SetActive(message.WParam != 0);
   }
-  if (Detached) return;
+  if (Detached()) return;
   if (message.Msg == WM_SETTEXT) ReadCaption();
   RepaintFrame();
 }
@@ -178,8 +150,8 @@ void TacDialogWnd::WithoutSystemDrawing(TMessage& message, const TPassOn& passOn
 void TacDialogWnd::ControlsChanged(TMessage& message, const TPassOn& passOn) {
   {
     TRedrawOff redrawOff(Window());
-    TacScrollWnd::WndProc(message, passOn);
-    if (Detached) return;
+    TacScrollWnd::SkinnedWndProc(message, passOn);
+    if (Detached()) return;
     ScanChildren();
   }
   RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
@@ -188,24 +160,26 @@ void TacDialogWnd::ControlsChanged(TMessage& message, const TPassOn& passOn) {
 void TacDialogWnd::Activated(TMessage& message, const TPassOn& passOn) {
   passOn(message);
   const bool active = LOWORD(message.WParam) != WA_INACTIVE;
-  if (active != DialogActive) {
-    DialogActive = active;
-    SkinData()->BGChanged = true;
+  if (active != frame_.Active()) {
+    frame_.SetActive(active);
     RedrawWindow(Window(), nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_INVALIDATE);
   }
-  systemMenu_->UpdateItems();
+  frame_.SystemMenu().UpdateItems();
 }
 
-void TacDialogWnd::WndProc(TMessage& message, const TPassOn& passOn) {
+// The dialog answers the skin commands meant for it whenever its manager's skin is active, also
+// while its own section is missing.
+void TacDialogWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (message.Msg == SM_SKINCMD && ManagerActive() && HandleSkinCommand(message, passOn)) return;
+  TacScrollWnd::UnskinnedWndProc(message, passOn);
+}
+
+void TacDialogWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   if (message.Msg == SM_SKINCMD) {
-    if (!ManagerActive() || !HandleSkinCommand(message, passOn)) TacScrollWnd::WndProc(message, passOn);
+    if (!HandleSkinCommand(message, passOn)) TacScrollWnd::SkinnedWndProc(message, passOn);
     return;
   }
-  if (!Skinned()) {
-    TacScrollWnd::WndProc(message, passOn);
-    return;
-  }
-  if (HandleMouse(message, passOn)) return;
+  if (frame_.HandleMouse(message, passOn)) return;
   const bool visible = IsWindowVisible(Window()) != FALSE;
   switch (message.Msg) {
     case WM_NCPAINT:
@@ -236,7 +210,7 @@ void TacDialogWnd::WndProc(TMessage& message, const TPassOn& passOn) {
         return;
       }
       // Shown later, the dialog must not show the picture made before.
-      if (message.Msg != WM_NCACTIVATE) SkinData()->BGChanged = true;
+      if (message.Msg != WM_NCACTIVATE) SkinData()->MarkPictureStale();
       break;
     case WM_GETDLGCODE:
       message.Result = 0;
@@ -245,14 +219,14 @@ void TacDialogWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       ControlsChanged(message, passOn);
       return;
     case WM_SIZE:
-      SkinData()->BGChanged = true;
-      RegionDirty = true;
+      SkinData()->MarkPictureStale();
+      frame_.MarkRegionDirty();
       break;
     case WM_WINDOWPOSCHANGED:
       // Setting the region tells of a changed position too; only a new size changes the picture.
       if ((reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_NOSIZE) == 0) {
-        SkinData()->BGChanged = true;
-        RegionDirty = true;
+        SkinData()->MarkPictureStale();
+        frame_.MarkRegionDirty();
       }
       break;
     case WM_CTLCOLORDLG:
@@ -268,15 +242,15 @@ void TacDialogWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       const WPARAM command = message.WParam & 0xFFF0;
       if (!IsWindow(Window())) return;
       if (command == SC_MAXIMIZE || command == SC_RESTORE || command == SC_MINIMIZE) {
-        systemMenu_->UpdateItems();
-        SetHotButton(0);
+        frame_.SystemMenu().UpdateItems();
+        frame_.SetHotButton(0);
       }
       return;
     }
     default:
       break;
   }
-  TacScrollWnd::WndProc(message, passOn);
+  TacScrollWnd::SkinnedWndProc(message, passOn);
 }
 
 }  // namespace sundrel

@@ -46,4 +46,12 @@ bool HasFullCaption(int borderKind) {
   return borderKind == bkNotSetUp || borderKind == bkSizeable;
 }
 
+bool IsResizable(int borderKind) {
+  return borderKind != bkModalFrame && borderKind != bkCaptionless && borderKind != kToolFrame;
+}
+
+bool IsMaximizable(int borderKind) {
+  return borderKind == bkNotSetUp || borderKind == bkSizeable || borderKind == kSizeableToolFrame;
+}
+
 }  // namespace sundrel

@@ -21,7 +21,10 @@ int DialogFrameHeight(int borderKind);
 int DialogTitleHeight(int borderKind, LONG style);
 // Whether the frame shows the grip image in its bottom-right corner (sizeable frames).
 bool HasGrip(int borderKind);
-// Whether the caption carries the big set of caption buttons.
+// Whether the caption carries the big set of caption buttons (and the system menu a restore item).
 bool HasFullCaption(int borderKind);
+// Whether the frame can be sized (the system menu's size item), or maximized.
+bool IsResizable(int borderKind);
+bool IsMaximizable(int borderKind);
 
 }  // namespace sundrel

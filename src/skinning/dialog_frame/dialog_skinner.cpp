@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include "controls/s_common_data.h"
+#include "framework/handler_registry.h"
 #include "framework/message_box.h"
 #include "skin_manager/skin_command_win32.h"
 #include "skin_manager/skin_manager_win32.h"
 #include "skinning/auto/ac_provider.h"
+#include "skinning/auto/auto_skinning.h"
 #include "skinning/dialog_frame/ac_dialog_wnd.h"
 #include "skinning/dialog_frame/dialog_children.h"
 
@@ -68,7 +70,7 @@ bool SkinSystemDialog(TacDialogProvider& provider) {
 }
 
 TRemovalToken SkinSystemDialogs() {
-  return RegisterDialogSkinner(&SkinSystemDialog);
+  return RegisterHandlerFactory(L"#32770", THandlerMoment::Activated, DialogSkinningFactory(&SkinSystemDialog));
 }
 
 }  // namespace sundrel

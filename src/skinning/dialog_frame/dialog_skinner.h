@@ -11,7 +11,8 @@ class TacDialogProvider;
 // Gives the provider's dialog its handlers; false when the dialog must stay native.
 bool SkinSystemDialog(TacDialogProvider& provider);
 
-// System dialogs are skinned for as long as the token lives.
+// System dialogs are skinned for as long as the token lives: the handler registry's entry for
+// their class.
 [[nodiscard]] TRemovalToken SkinSystemDialogs();
 
 }  // namespace sundrel

@@ -27,23 +27,17 @@ void FreeParked() {
 
 }  // namespace
 
-bool& CreatingDialogChildren() {
-  static bool creating = false;
-  return creating;
-}
-
 TacMainWnd::TacMainWnd(HWND window, const std::string& sectionName, TsSkinManager* manager, TsCommonData* skinData)
     : window_(window), skinData_(skinData), skinManager_(manager) {
   FreeParked();
   if (skinData_ == nullptr) {
     ownSkinData_ = std::make_unique<TsCommonData>(nullptr, true);
     skinData_ = ownSkinData_.get();
-    OwnsSkinData = true;
     if (manager != nullptr) skinData_->SetSkinManager(manager);
   }
   if (skinManager_ == nullptr) skinManager_ = skinData_->GetSkinManager();
-  if (skinData_->SkinSection().empty() || OwnsSkinData) skinData_->SetSkinSection(sectionName);
-  if (OwnsSkinData) skinData_->UpdateIndexes();
+  if (skinData_->SkinSection().empty() || OwnsSkinData()) skinData_->SetSkinSection(sectionName);
+  if (OwnsSkinData()) skinData_->UpdateIndexes();
 }
 
 TacMainWnd::~TacMainWnd() {
@@ -67,14 +61,14 @@ TControl* TacMainWnd::OwnerControl() const {
   return skinData_ != nullptr ? skinData_->OwnerControl() : nullptr;
 }
 
-void TacMainWnd::Create(bool refreshFrame) {
+void TacMainWnd::Create(bool refreshFrame, TacHandlerHost host) {
   if (skinData_->SkinSection() != "DIALOG") {
     SwitchOffWindowTheme(window_);
     themeSwitchedOff_ = true;
   }
-  ForDialog = CreatingDialogChildren();
+  host_ = host;
   SaveNativeParams();
-  ParamsApplied = false;
+  paramsApplied_ = false;
   ReadCaption();
   BeforeAttach();
   AttachWindow();
@@ -85,8 +79,7 @@ void TacMainWnd::Create(bool refreshFrame) {
 }
 
 void TacMainWnd::AttachWindow() {
-  Scrolling = false;
-  Detached = false;
+  detached_ = false;
   SetPropW(window_, kHandlerProperty, this);
   // A control's own data: its message method is hooked, so the handler also sees what is handed
   // to the control directly. Otherwise the window is subclassed (or its framework control hooked).
@@ -108,7 +101,7 @@ void TacMainWnd::RemoveInterception() {
 }
 
 void TacMainWnd::Detach(bool refreshFrame) {
-  if (Detached) return;
+  if (detached_) return;
   RemoveInterception();
   const bool windowLives = IsWindow(window_);
   if (windowLives) RestoreNativeParams();
@@ -121,34 +114,38 @@ void TacMainWnd::Detach(bool refreshFrame) {
       SendMessageW(window_, WM_NCPAINT, 1, 0);
     }
   }
-  Detached = true;
+  detached_ = true;
 }
 
 void TacMainWnd::Retire() {
-  if (!Detached) {
+  if (!detached_) {
     RemoveInterception();
     if (IsWindow(window_)) {
       if (themeSwitchedOff_) RestoreWindowTheme(window_);
       RestoreNativeParams();
     }
     AfterDetach();
-    Detached = true;
+    detached_ = true;
   }
   skinManager_ = nullptr;
 }
 
 void TacMainWnd::WindowGoing() {
-  if (Detached) return;
+  if (detached_) return;
   RemoveInterception();
   AfterDetach();
-  Detached = true;
+  detached_ = true;
+}
+
+void TacMainWnd::RepaintNow() const {
+  SendMessageW(window_, WM_PAINT, 0, 0);
 }
 
 void TacMainWnd::ReadCaption() {
   const int length = GetWindowTextLengthW(window_);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(window_, text.data(), length + 1)));
-  Caption = FromWide(text);
+  caption_ = FromWide(text);
 }
 
 void TacMainWnd::TrackHover() {
@@ -170,7 +167,7 @@ bool TacMainWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
     case SMC_REFRESH:
       if (!own) return false;
       skinData_->UpdateIndexes();
-      SendMessageW(window_, WM_PAINT, 0, 0);
+      RepaintNow();
       return true;
     case SMC_GET_CACHE:
     case SMC_GET_APPLICATION:
@@ -181,13 +178,13 @@ bool TacMainWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
       message.Result = 1;
       return true;
     case SMC_PARENT_UPDATED:
-      if (!skinData_->Updating) return false;
-      skinData_->Updating = false;
+      if (!skinData_->PaintDeferred()) return false;
+      skinData_->SetPaintDeferred(false);
       RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
       return true;
     case SMC_GET_BG_CHANGED:
       passOn(message);
-      message.LParam = (skinData_->BGChanged || skinData_->Updating) ? 1 : message.LParam;
+      message.LParam = (skinData_->PictureStale() || skinData_->PaintDeferred()) ? 1 : message.LParam;
       return true;
     case SMC_GET_BG_KIND:
     case SMC_GET_COLOR:
@@ -201,6 +198,22 @@ bool TacMainWnd::HandleSkinCommand(TMessage& message, const TPassOn& passOn) {
 }
 
 void TacMainWnd::WndProc(TMessage& message, const TPassOn& passOn) {
+  if (!detached_ && Skinned()) {
+    SkinnedWndProc(message, passOn);
+  } else {
+    UnskinnedWndProc(message, passOn);
+  }
+}
+
+void TacMainWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  HandleBaseMessage(message, passOn);
+}
+
+void TacMainWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  HandleBaseMessage(message, passOn);
+}
+
+void TacMainWnd::HandleBaseMessage(TMessage& message, const TPassOn& passOn) {
   switch (message.Msg) {
     case WM_DESTROY:
     case WM_NCDESTROY:
@@ -217,7 +230,7 @@ void TacMainWnd::WndProc(TMessage& message, const TPassOn& passOn) {
       ReadCaption();
       return;
     case WM_SIZE:
-      if (skinData_ != nullptr) skinData_->BGChanged = true;
+      if (skinData_ != nullptr) skinData_->MarkPictureStale();
       break;
     case WM_MOUSEMOVE:
       TrackHover();

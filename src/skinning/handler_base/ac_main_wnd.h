@@ -22,7 +22,6 @@
 #include <string>
 
 #include "framework/window_handler.h"
-#include "paint/color.h"
 
 namespace sundrel {
 
@@ -32,9 +31,9 @@ class TsSkinManager;
 // The property that names a window's handler.
 inline constexpr wchar_t kHandlerProperty[] = L"ACSBSC";
 
-// The flag that automatic skinning raises while it makes the handlers of a system dialog's
-// children; a handler made meanwhile has ForDialog set.
-bool& CreatingDialogChildren();
+// Where the window a handler takes over lives: a control of the program, or a control of a system
+// dialog, which keeps the system's field colours under the skin (ForDialog).
+enum class TacHandlerHost { Control, SystemDialog };
 
 class TacMainWnd : public TWindowHandler {
  public:
@@ -45,7 +44,7 @@ class TacMainWnd : public TWindowHandler {
   ~TacMainWnd() override;
 
   // Attaches; with refreshFrame a scroll-bearing handler has the frame calculated again at once.
-  void Create(bool refreshFrame);
+  void Create(bool refreshFrame, TacHandlerHost host = TacHandlerHost::Control);
   // Removes the interception and the property and gives the window its native look back; with
   // refreshFrame the frame is calculated anew, otherwise only repainted. Does nothing when done.
   void Detach(bool refreshFrame);
@@ -55,7 +54,12 @@ class TacMainWnd : public TWindowHandler {
 
   virtual void SaveNativeParams() {}
   virtual void RestoreNativeParams() {}
-  virtual void ApplySkinParams() { ParamsApplied = true; }
+  // Takes the window's colours from the skin; an override calls the base's first.
+  virtual void ApplySkinParams() { paramsApplied_ = true; }
+  // ApplySkinParams, unless it ran since the handler was created.
+  void ApplySkinParamsOnce() {
+    if (!paramsApplied_) ApplySkinParams();
+  }
 
   // The geometry as of now: window and parent rectangles, size and place in the parent's picture.
   void UpdateGeometry();
@@ -69,6 +73,9 @@ class TacMainWnd : public TWindowHandler {
   void PaintCornerPixels(int state);
 
   HWND Window() const { return window_; }
+  // Paints the window at once through the handler's own painting: WM_PAINT sent without a device
+  // context, which the handlers answer from their cache.
+  void RepaintNow() const;
   TsCommonData* SkinData() const { return skinData_; }
   TsSkinManager* SkinManager() const;
   // The framework control whose skin data this is, or none.
@@ -76,20 +83,23 @@ class TacMainWnd : public TWindowHandler {
   // Skin data present, with a manager whose skin is active, and a section that exists.
   bool Skinned() const;
 
-  bool ForDialog = false;
-  std::string Caption;
-  RECT WindowRect{};
-  SIZE Size{};
-  POINT PosInParent{};
-  RECT ParentRect{};
-  HWND ParentWindow = nullptr;
-  // The handler itself is delivering a scroll request: nested frame paints leave the bars alone.
-  bool Scrolling = false;
-  bool ParamsApplied = false;
-  TColor SavedColor = clFuchsia;
-  TColor SavedFontColor = clFuchsia;
-  bool Detached = false;
-  bool OwnsSkinData = false;
+  // The window is a control of a system dialog.
+  bool ForDialog() const { return host_ == TacHandlerHost::SystemDialog; }
+  TacHandlerHost Host() const { return host_; }
+  // The window's text, as of its last WM_SETTEXT.
+  const std::string& Caption() const { return caption_; }
+  // The geometry that UpdateGeometry read last: the window's and its parent's rectangles on the
+  // screen, the window's size and its place in the parent's picture.
+  const RECT& WindowRect() const { return windowRect_; }
+  SIZE Size() const { return size_; }
+  POINT PosInParent() const { return posInParent_; }
+  const RECT& ParentRect() const { return parentRect_; }
+  HWND ParentWindow() const { return parentWindow_; }
+  // The interception is gone (Detach, the window's destruction, or freeing): nothing of the
+  // window is the handler's any more.
+  bool Detached() const { return detached_; }
+  // The skin data was made by the handler, and goes with it.
+  bool OwnsSkinData() const { return ownSkinData_ != nullptr; }
 
  protected:
   // Runs inside Create before the handler attaches; scroll-bearing handlers set up their bars.
@@ -101,7 +111,19 @@ class TacMainWnd : public TWindowHandler {
   // destructor, so that its own override is the one that runs.
   void Retire();
 
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  // Every message of the window: the handler's own SkinnedWndProc while it is attached and
+  // skinned, UnskinnedWndProc otherwise. Handlers never check that themselves.
+  void WndProc(TMessage& message, const TPassOn& passOn) final;
+  // The handler's own routine. What a handler leaves it hands to its base class's routine, down to
+  // this one: the base's handling (HandleBaseMessage).
+  virtual void SkinnedWndProc(TMessage& message, const TPassOn& passOn);
+  // While detached or not skinned. The base's handling here too; scroll-bearing handlers keep out
+  // of the way (ac_scroll_wnd.h).
+  virtual void UnskinnedWndProc(TMessage& message, const TPassOn& passOn);
+  // What every handler does: lets go of the window when it goes, keeps the system from drawing
+  // focus cues, prints through its own painting, follows the caption, the size and the hover,
+  // and answers the common skin commands while its manager's skin is active.
+  void HandleBaseMessage(TMessage& message, const TPassOn& passOn);
   // The base's skin commands; answers whether the message is handled fully.
   bool HandleSkinCommand(TMessage& message, const TPassOn& passOn);
   // Makes the window the manager's hovered control.
@@ -117,6 +139,15 @@ class TacMainWnd : public TWindowHandler {
   void WindowGoing();
 
   HWND window_;
+  TacHandlerHost host_ = TacHandlerHost::Control;
+  std::string caption_;
+  RECT windowRect_{};
+  SIZE size_{};
+  POINT posInParent_{};
+  RECT parentRect_{};
+  HWND parentWindow_ = nullptr;
+  bool paramsApplied_ = false;
+  bool detached_ = false;
   std::unique_ptr<TsCommonData> ownSkinData_;
   TsCommonData* skinData_;
   TsSkinManager* skinManager_;

@@ -15,30 +15,30 @@
 namespace sundrel {
 
 void TacMainWnd::UpdateGeometry() {
-  GetWindowRect(window_, &WindowRect);
-  ParentWindow = GetParent(window_);
-  ParentRect = RECT{};
-  if (ParentWindow != nullptr) GetWindowRect(ParentWindow, &ParentRect);
-  Size = SIZE{WindowRect.right - WindowRect.left, WindowRect.bottom - WindowRect.top};
-  PosInParent = POINT{WindowRect.left - ParentRect.left, WindowRect.top - ParentRect.top};
-  if (ParentWindow == nullptr) return;
+  GetWindowRect(window_, &windowRect_);
+  parentWindow_ = GetParent(window_);
+  parentRect_ = RECT{};
+  if (parentWindow_ != nullptr) GetWindowRect(parentWindow_, &parentRect_);
+  size_ = SIZE{windowRect_.right - windowRect_.left, windowRect_.bottom - windowRect_.top};
+  posInParent_ = POINT{windowRect_.left - parentRect_.left, windowRect_.top - parentRect_.top};
+  if (parentWindow_ == nullptr) return;
   // A skinned form paints its own border and title: its picture starts at its window's corner.
-  const LRESULT offset = SendSkinCommand(ParentWindow, SMC_GET_CLIENT_OFFSET);
+  const LRESULT offset = SendSkinCommand(parentWindow_, SMC_GET_CLIENT_OFFSET);
   if (offset != 0) {
-    PosInParent.x -= LOWORD(offset);
-    PosInParent.y -= HIWORD(offset);
+    posInParent_.x -= LOWORD(offset);
+    posInParent_.y -= HIWORD(offset);
   } else {
     POINT client{0, 0};
-    ClientToScreen(ParentWindow, &client);
-    PosInParent = POINT{WindowRect.left - client.x, WindowRect.top - client.y};
+    ClientToScreen(parentWindow_, &client);
+    posInParent_ = POINT{windowRect_.left - client.x, windowRect_.top - client.y};
   }
 }
 
 void TacMainWnd::PrepareBackground(bool dialogFill, int height) {
-  if (skinData_ == nullptr || window_ == nullptr || !skinData_->BGChanged) return;
+  if (skinData_ == nullptr || window_ == nullptr || !skinData_->PictureStale()) return;
   UpdateGeometry();
-  const SIZE size{Size.cx, height > 0 ? height : Size.cy};
-  const TacParentImage parent = ParentWindow != nullptr ? AskParentImage(ParentWindow) : TacParentImage{};
+  const SIZE size{size_.cx, height > 0 ? height : size_.cy};
+  const TacParentImage parent = parentWindow_ != nullptr ? AskParentImage(parentWindow_) : TacParentImage{};
   if (skinData_->CacheBmp() == nullptr) skinData_->PrepareCache();
   TBitmap& cache = *skinData_->CacheBmp();
   cache.SetPixelFormat(TPixelFormat::pf24bit);
@@ -54,25 +54,25 @@ void TacMainWnd::PrepareBackground(bool dialogFill, int height) {
     FillSolidRect(pixels, {0, size.cy - 1, size.cx, size.cy}, frame);
     FillSolidRect(pixels, {0, 0, 1, size.cy}, frame);
     FillSolidRect(pixels, {size.cx - 1, 0, size.cx, size.cy}, frame);
-  } else if (ParentWindow != nullptr) {
+  } else if (parentWindow_ != nullptr) {
     // A control's own data: its client picture comes from the same cache, in the control's state,
     // so the frame must show that state too.
     const int state = OwnerControl() != nullptr ? skinData_->CurrentState() : 0;
-    PaintControlSkin(*skinData_, parent, true, true, cache, TPoint{PosInParent.x, PosInParent.y},
+    PaintControlSkin(*skinData_, parent, true, true, cache, TPoint{posInParent_.x, posInParent_.y},
                      TRect{0, 0, size.cx, size.cy}, state);
   }
   const TControl* owner = OwnerControl();
   if (owner != nullptr && !owner->Enabled()) {
     GdiFlush();
-    PaintDisabledLook(pixels, dkBlended, owner->Color(), TPoint{PosInParent.x, PosInParent.y}, parent);
+    PaintDisabledLook(pixels, dkBlended, owner->Color(), TPoint{posInParent_.x, posInParent_.y}, parent);
   }
-  skinData_->BGChanged = false;
+  skinData_->MarkPictureCurrent();
 }
 
 void TacMainWnd::PaintCornerPixels(int state) {
   const TsSkinManager* manager = SkinManager();
   TBitmap* cache = skinData_ != nullptr ? skinData_->CacheBmp() : nullptr;
-  if (manager == nullptr || cache == nullptr || cache->Handle() == nullptr || Size.cx <= 1 || Size.cy <= 1 ||
+  if (manager == nullptr || cache == nullptr || cache->Handle() == nullptr || size_.cx <= 1 || size_.cy <= 1 ||
       !manager->IsValidMaskIndex(skinData_->BorderIndex)) {
     return;
   }
@@ -80,12 +80,12 @@ void TacMainWnd::PaintCornerPixels(int state) {
   // colour. A parent that gives neither leaves the corners as painted.
   TacParentImage parent;
   TColor fill = clFuchsia;
-  if (ParentWindow != nullptr && SendSkinCommand(ParentWindow, SMC_GET_BG_KIND) == 1) {
-    parent = AskParentImage(ParentWindow);
-    parent.X += PosInParent.x;
-    parent.Y += PosInParent.y;
-  } else if (ParentWindow != nullptr) {
-    fill = AskBackFillColor(ParentWindow);
+  if (parentWindow_ != nullptr && SendSkinCommand(parentWindow_, SMC_GET_BG_KIND) == 1) {
+    parent = AskParentImage(parentWindow_);
+    parent.X += posInParent_.x;
+    parent.Y += posInParent_.y;
+  } else if (parentWindow_ != nullptr) {
+    fill = AskBackFillColor(parentWindow_);
   }
   if (!parent.Ready && fill == clFuchsia) return;
   GdiFlush();

@@ -5,23 +5,19 @@
 
 namespace sundrel {
 
-void TacBaseWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacScrollWnd::WndProc(message, passOn);
-    return;
-  }
+void TacBaseWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   switch (msg) {
     case SM_SKINCMD:
       if (SkinCommandCode(message.WParam) == SMC_REFRESH && message.LParam == reinterpret_cast<LPARAM>(SkinManager())) {
-        TacScrollWnd::WndProc(message, passOn);
-        if (!Detached && IsWindowVisible(Window())) SendMessageW(Window(), WM_NCPAINT, 0, 0);
+        TacScrollWnd::SkinnedWndProc(message, passOn);
+        if (!Detached() && IsWindowVisible(Window())) SendMessageW(Window(), WM_NCPAINT, 0, 0);
         return;
       }
       if (SkinCommandCode(message.WParam) == SMC_PREPARE_CACHE) PrepareBackground(false);
       break;
     case WM_SIZE:
-      SkinData()->BGChanged = true;
+      SkinData()->MarkPictureStale();
       break;
     case WM_SETCURSOR:
       passOn(message);
@@ -29,13 +25,13 @@ void TacBaseWnd::WndProc(TMessage& message, const TPassOn& passOn) {
     default:
       break;
   }
-  TacScrollWnd::WndProc(message, passOn);
-  if (Detached) return;
+  TacScrollWnd::SkinnedWndProc(message, passOn);
+  if (Detached()) return;
   switch (msg) {
     case WM_SIZE:
     case WM_HSCROLL:
     case WM_VSCROLL:
-      if (!Scrolling) RefreshBars(true);
+      if (!DeliveringScroll()) RefreshBars(true);
       return;
     case WM_ENABLE:
     case CM_ENABLEDCHANGED:

@@ -3,6 +3,7 @@
 // background colours and bars from the section), and tree views (TacTreeViewWnd).
 #pragma once
 
+#include "paint/color.h"
 #include "skinning/scroll/ac_scroll_wnd.h"
 
 namespace sundrel {
@@ -12,7 +13,7 @@ class TacBaseWnd : public TacScrollWnd {
   using TacScrollWnd::TacScrollWnd;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 };
 
 class TacEditWnd : public TacBaseWnd {
@@ -29,7 +30,12 @@ class TacEditWnd : public TacBaseWnd {
   TColor OwnFocusColor = 0;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  // The control's own colour and font colour, remembered by SaveNativeParams and given back by
+  // RestoreNativeParams (clFuchsia: none remembered).
+  TColor SavedColor = clFuchsia;
+  TColor SavedFontColor = clFuchsia;
+
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
   // Answers whether the message was handled fully.
   bool HandleEditMessage(TMessage& message, const TPassOn& passOn);
   void AfterEditMessage(UINT msg);
@@ -52,7 +58,7 @@ class TacTreeViewWnd : public TacEditWnd {
   void ApplySkinParams() override;
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
   void EraseBackground(TMessage& message);

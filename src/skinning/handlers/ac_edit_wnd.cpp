@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "base/handles_win32.h"
 #include "controls/s_common_data.h"
 #include "controls/skin_utilities.h"
@@ -39,7 +37,7 @@ void TacEditWnd::RestoreNativeParams() {
 
 void TacEditWnd::ApplySkinParams() {
   StyleGuard = true;
-  ParamsApplied = true;
+  TacBaseWnd::ApplySkinParams();
   TsCommonData& data = *SkinData();
   const TsGeneralData* section = data.Section();
   if (TControl* control = OwnerControl()) {
@@ -50,65 +48,66 @@ void TacEditWnd::ApplySkinParams() {
     }
     if (section != nullptr && !data.CustomFont() && control->Font().Color() != section->HotFontColor[0]) {
       // The colour change must not repaint in the middle of painting.
-      const bool updating = std::exchange(data.Updating, true);
+      const bool deferred = data.PaintDeferred();
+      data.SetPaintDeferred(true);
       control->Font().SetColor(section->HotFontColor[0]);
-      data.Updating = updating;
+      data.SetPaintDeferred(deferred);
     }
   } else {
-    OwnColor = ForDialog || section == nullptr ? clWindow : section->Color;
+    OwnColor = ForDialog() || section == nullptr ? clWindow : section->Color;
     OwnFocusColor = 0;
   }
-  data.BGChanged = true;
+  data.MarkPictureStale();
   StyleGuard = false;
 }
 
 bool TacEditWnd::WaitsForParent() {
   TsCommonData& data = *SkinData();
-  data.Updating = data.MustRebuild();
-  return data.Updating;
+  data.SetPaintDeferred(data.MustRebuild());
+  return data.PaintDeferred();
 }
 
 void TacEditWnd::PaintFrame(int ringWidth, bool cornerPixels) {
   UpdateGeometry();
   if (WaitsForParent()) return;
   TsCommonData& data = *SkinData();
-  if (data.BGChanged) {
-    if (!ParamsApplied) ApplySkinParams();
-    PrepareBackground(ForDialog);
+  if (data.PictureStale()) {
+    ApplySkinParamsOnce();
+    PrepareBackground(ForDialog());
     if (cornerPixels) PaintCornerPixels(0);
   }
   TBitmap* cache = data.CacheBmp();
   if (cache == nullptr || cache->Handle() == nullptr) return;
   WholeWindowDC dc(Window());
   const SavedDC saved(dc.get());
-  CopyFrameStrips(dc.get(), 0, 0, Size.cx, Size.cy, cache->Canvas().Handle(), 0, 0, ringWidth);
+  CopyFrameStrips(dc.get(), 0, 0, Size().cx, Size().cy, cache->Canvas().Handle(), 0, 0, ringWidth);
   PaintBars(dc.get());
 }
 
 void TacEditWnd::Print(TMessage& message, const TPassOn& passOn) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
   TsCommonData& data = *SkinData();
-  data.Updating = false;
-  data.BGChanged = true;
-  if (!ParamsApplied) ApplySkinParams();
+  data.SetPaintDeferred(false);
+  data.MarkPictureStale();
+  ApplySkinParamsOnce();
   UpdateGeometry();
-  PrepareBackground(ForDialog);
-  if (!ForDialog) PaintCornerPixels(0);
+  PrepareBackground(ForDialog());
+  if (!ForDialog()) PaintCornerPixels(0);
   if (TBitmap* cache = data.CacheBmp(); cache != nullptr && cache->Handle() != nullptr) {
-    CopyFrameStrips(dc, 0, 0, Size.cx, Size.cy, cache->Canvas().Handle(), 0, 0, Edges.Left);
+    CopyFrameStrips(dc, 0, 0, Size().cx, Size().cy, cache->Canvas().Handle(), 0, 0, Edges.Left);
   }
   PaintBars(dc);
   {
     const SavedDC saved(dc);
     OffsetViewportOrgEx(dc, Edges.Left, Edges.Left, nullptr);
-    const int width = Size.cx - 2 * Edges.Left - (VertBar()->Visible ? VertBar()->PlainThickness() : 0);
-    const int height = Size.cy - 2 * Edges.Left - (HorzBar()->Visible ? HorzBar()->PlainThickness() : 0);
+    const int width = Size().cx - 2 * Edges.Left - (VertBar()->Visible ? VertBar()->PlainThickness() : 0);
+    const int height = Size().cy - 2 * Edges.Left - (HorzBar()->Visible ? HorzBar()->PlainThickness() : 0);
     IntersectClipRect(dc, 0, 0, width, height);
     SendMessageW(Window(), WM_ERASEBKGND, message.WParam, 0);
     SendMessageW(Window(), WM_PAINT, message.WParam, 0);
     SendMessageW(Window(), WM_PRINTCLIENT, message.WParam, PRF_CLIENT | PRF_ERASEBKGND);
   }
-  if (!Detached) TacBaseWnd::WndProc(message, passOn);
+  if (!Detached()) TacBaseWnd::SkinnedWndProc(message, passOn);
 }
 
 bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
@@ -123,7 +122,7 @@ bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
           message.Result = 1;
           return true;
         case SMC_PREPARE_CACHE:
-          PrepareBackground(ForDialog);
+          PrepareBackground(ForDialog());
           PaintCornerPixels(0);
           return true;
         case SMC_GET_SKIN_INDEX:
@@ -142,7 +141,7 @@ bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
         if (message.Msg == WM_PAINT) ValidateRect(Window(), nullptr);
         return true;
       }
-      if (!ParamsApplied) ApplySkinParams();
+      ApplySkinParamsOnce();
       return false;
     case WM_NCPAINT:
       if (IsWindowVisible(Window())) PaintFrame(Edges.Left, true);
@@ -151,7 +150,7 @@ bool TacEditWnd::HandleEditMessage(TMessage& message, const TPassOn& passOn) {
       Print(message, passOn);
       return true;
     case kRichEditSetCharFormat:
-      return SkinData()->Updating;
+      return SkinData()->PaintDeferred();
     default:
       return false;
   }
@@ -172,7 +171,7 @@ void TacEditWnd::AfterEditMessage(UINT msg) {
     case WM_KEYUP:
     case WM_LBUTTONDOWN:
     case CN_KEYDOWN:
-      if (!Scrolling) RefreshBars(true);
+      if (!DeliveringScroll()) RefreshBars(true);
       return;
     case WM_MOUSEMOVE:
       TrackHover();
@@ -182,19 +181,15 @@ void TacEditWnd::AfterEditMessage(UINT msg) {
   }
 }
 
-void TacEditWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacBaseWnd::WndProc(message, passOn);
-    return;
-  }
+void TacEditWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
   const UINT msg = message.Msg;
   if (HandleEditMessage(message, passOn)) return;
-  TacBaseWnd::WndProc(message, passOn);
-  if (Detached) return;
+  TacBaseWnd::SkinnedWndProc(message, passOn);
+  if (Detached()) return;
   AfterEditMessage(msg);
   // A list box that changes its bar (selecting, deleting) draws the native one straight into its
   // frame, without a frame paint: ours goes back on top whenever the bar changed.
-  if (msg >= LB_ADDSTRING && msg < LB_MSGMAX && !Scrolling && BarsChanged()) RefreshBars(true);
+  if (msg >= LB_ADDSTRING && msg < LB_MSGMAX && !DeliveringScroll() && BarsChanged()) RefreshBars(true);
 }
 
 }  // namespace sundrel

@@ -32,14 +32,15 @@ void TacTreeViewWnd::RestoreNativeParams() {
 }
 
 void TacTreeViewWnd::ApplySkinParams() {
-  ParamsApplied = true;
+  // Its colours are not an edit field's: only the base's step is shared.
+  TacMainWnd::ApplySkinParams();
   const TsGeneralData* section = SkinData()->Section();
   if (section == nullptr) return;
   TControl* control = OwnerControl();
-  if (!ForDialog && control != nullptr && control->Font().Color() != section->HotFontColor[0]) {
+  if (!ForDialog() && control != nullptr && control->Font().Color() != section->HotFontColor[0]) {
     control->Font().SetColor(section->HotFontColor[0]);
   }
-  const TColor background = ColorToRGB(ForDialog ? clWindow : section->HotColor);
+  const TColor background = ColorToRGB(ForDialog() ? clWindow : section->HotColor);
   if (control == nullptr || ColorToRGB(control->Color()) != background) {
     SendMessageW(Window(), TVM_SETBKCOLOR, 0, static_cast<LPARAM>(background));
   }
@@ -47,9 +48,9 @@ void TacTreeViewWnd::ApplySkinParams() {
 
 void TacTreeViewWnd::EraseBackground(TMessage& message) {
   TsCommonData& data = *SkinData();
-  if (data.BGChanged) PrepareBackground(ForDialog);
+  if (data.PictureStale()) PrepareBackground(ForDialog());
   const TsGeneralData* section = data.Section();
-  const TColor fill = ColorToRGB(ForDialog || section == nullptr ? clWindow : section->HotColor);
+  const TColor fill = ColorToRGB(ForDialog() || section == nullptr ? clWindow : section->HotColor);
   RECT client{};
   GetClientRect(Window(), &client);
   const UniqueBrush brush(CreateSolidBrush(fill));
@@ -62,22 +63,18 @@ void TacTreeViewWnd::EraseBackground(TMessage& message) {
   message.Result = 0;
 }
 
-void TacTreeViewWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached || !Skinned()) {
-    TacEditWnd::WndProc(message, passOn);
-    return;
-  }
-  if (message.Msg == WM_ERASEBKGND && !SkinData()->Updating) {
+void TacTreeViewWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (message.Msg == WM_ERASEBKGND && !SkinData()->PaintDeferred()) {
     EraseBackground(message);
     return;
   }
   const UINT msg = message.Msg;
-  TacEditWnd::WndProc(message, passOn);
-  if (Detached) return;
+  TacEditWnd::SkinnedWndProc(message, passOn);
+  if (Detached()) return;
   if (msg == WM_LBUTTONUP && GetCapture() == Window()) ReleaseCapture();
   // Under Wine a tree that sets its bars (changed or not) has the native one drawn straight into
   // its frame, without a frame paint: ours goes back on top of it.
-  if (!Scrolling && IsWindowVisible(Window()) && (MaySetBars(msg) || BarsChanged())) RefreshBars(true);
+  if (!DeliveringScroll() && IsWindowVisible(Window()) && (MaySetBars(msg) || BarsChanged())) RefreshBars(true);
 }
 
 }  // namespace sundrel

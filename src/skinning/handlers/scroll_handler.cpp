@@ -27,7 +27,7 @@ void Ensure(TsCommonData& skinData, std::unique_ptr<Handler>& handler, const cha
     Free(handler);
     return;
   }
-  if (handler != nullptr && (handler->Detached || handler->Window() != window)) Free(handler);
+  if (handler != nullptr && (handler->Detached() || handler->Window() != window)) Free(handler);
   if (handler != nullptr) return;
   handler = std::make_unique<Handler>(window, section, nullptr, &skinData);
   handler->Create(true);

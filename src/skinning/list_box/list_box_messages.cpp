@@ -27,7 +27,7 @@ bool TsBaseListBox::HandleSkinCommand(TMessage& message) {
       return true;
     case SMC_PARENT_UPDATED:
       if (skinData_.MustRebuild()) {
-        skinData_.Updating = false;
+        skinData_.SetPaintDeferred(false);
         RepaintAll();
       }
       return true;
@@ -98,7 +98,7 @@ void TsBaseListBox::AfterMessage(const TMessage& message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       // The frame shows the focused state as well as the client area.
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       RepaintAll();
       return;
     case CM_COLORCHANGED:
@@ -110,7 +110,7 @@ void TsBaseListBox::AfterMessage(const TMessage& message) {
     case CM_FONTCHANGED:
       // The border handler gives the font its own colour; the list's section colour wins.
       ApplySkinColors();
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       Invalidate();
       if (style_ == lbStandard) SetItemHeight(ItemHeight());
       return;
@@ -149,7 +149,7 @@ void TsBaseListBox::WndProc(TMessage& message) {
       return;
     case WM_SIZE:
     case CM_ENABLEDCHANGED:
-      skinData_.BGChanged = true;
+      skinData_.MarkPictureStale();
       break;
     default:
       break;

@@ -12,8 +12,8 @@ namespace sundrel {
 void TsBaseListBox::DrawItem(TMessage& message) {
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
   message.Result = TRUE;
-  skinData_.Updating = skinData_.MustRebuild();
-  if ((skinData_.Updating && skinData_.IsSkinned()) || Count() == 0) return;
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if ((skinData_.PaintDeferred() && skinData_.IsSkinned()) || Count() == 0) return;
   canvas_.SetHandle(item.hDC);
   canvas_.Font().Assign(Font());
   canvas_.Brush().SetColor(Color());
@@ -81,15 +81,15 @@ void TsBaseListBox::BuildCache() {
     GdiFlush();
     PaintDisabledLook(PixelsOfDibSection(cache.Handle()), disabledKind_, Color(), TPoint{Left(), Top()}, parent);
   }
-  skinData_.BGChanged = false;
+  skinData_.MarkPictureCurrent();
 }
 
 bool TsBaseListBox::EraseBackground(HDC dc) {
   // The picture's frame is the handler's: without it the frame widths are not known yet.
   if (IsLoading() || IsDestroying() || scrollHandler_ == nullptr) return false;
-  skinData_.Updating = skinData_.MustRebuild();
-  if (skinData_.Updating) return false;
-  if (skinData_.BGChanged) BuildCache();
+  skinData_.SetPaintDeferred(skinData_.MustRebuild());
+  if (skinData_.PaintDeferred()) return false;
+  if (skinData_.PictureStale()) BuildCache();
   const int border = scrollHandler_->Edges.Left;
   TCacheCopy copy;
   copy.Source = TRect{border, border, Width() - border, Height() - border};

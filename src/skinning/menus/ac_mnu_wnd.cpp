@@ -30,15 +30,15 @@ TacMnuWnd::TacMnuWnd(HWND window, TsSkinManager* manager) : TacScrollWnd(window,
 void TacMnuWnd::RefreshCache() {
   UpdateGeometry();
   TsCommonData& data = *SkinData();
-  if (!data.BGChanged) return;
+  if (!data.PictureStale()) return;
   data.PrepareCache();
   Shared().BackFillColor = clFuchsia;
   TBitmap& cache = *data.CacheBmp();
-  cache.SetSize(Size.cx, Size.cy);
-  PaintControlSkin(data, TacParentImage{}, true, false, cache, TPoint{PosInParent.x, PosInParent.y},
-                   TRect{0, 0, Size.cx, Size.cy}, 0);
+  cache.SetSize(Size().cx, Size().cy);
+  PaintControlSkin(data, TacParentImage{}, true, false, cache, TPoint{PosInParent().x, PosInParent().y},
+                   TRect{0, 0, Size().cx, Size().cy}, 0);
   PaintCornerPixels(0);
-  data.BGChanged = false;
+  data.MarkPictureCurrent();
 }
 
 POINT TacMnuWnd::ClientOffset() const {
@@ -94,7 +94,7 @@ void TacMnuWnd::PaintFrame() {
   // The menu's own picture serves only when it is six pixels narrower than the window and as
   // high: one made before the window's frame was known. Otherwise the handler's picture does.
   TBitmap* picture = MenuState().MenuPicture.get();
-  if (picture != nullptr && picture->Width() + 2 * kFrameWidth == Size.cx && picture->Height() == Size.cy) {
+  if (picture != nullptr && picture->Width() + 2 * kFrameWidth == Size().cx && picture->Height() == Size().cy) {
     source = picture;
   }
   if (source == nullptr || source->Handle() == nullptr) return;
@@ -102,39 +102,48 @@ void TacMnuWnd::PaintFrame() {
   CopyFrameStrips(window.get(), 0, 0, source->Width(), source->Height(), source->Canvas().Handle(), 0, 0, kFrameWidth);
 }
 
-void TacMnuWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  if (Detached) {
+void TacMnuWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (!HandleMenuWindowMessage(message, passOn)) TacScrollWnd::SkinnedWndProc(message, passOn);
+}
+
+// The menu window's own messages count whatever the skin of its section: the painter's state says
+// whether a skinned menu shows.
+void TacMnuWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (Detached()) {
     passOn(message);
     return;
   }
+  if (!HandleMenuWindowMessage(message, passOn)) TacScrollWnd::UnskinnedWndProc(message, passOn);
+}
+
+bool TacMnuWnd::HandleMenuWindowMessage(TMessage& message, const TPassOn& passOn) {
   switch (message.Msg) {
     // The handler stays until the window's last message, and is freed by its owner after that.
     case WM_DESTROY:
       FramePrepared = false;
       passOn(message);
       MenuWindowGone();
-      return;
+      return true;
     case WM_NCDESTROY:
       FramePrepared = false;
-      TacScrollWnd::WndProc(message, passOn);
+      HandleBaseMessage(message, passOn);
       MenuWindowGone();
-      return;
+      return true;
     case SM_SKINCMD:
       AnswerSkinCommand(message);
-      return;
+      return true;
     case WM_ERASEBKGND:
-      if (!MenuState().MenuShowing) break;
+      if (!MenuState().MenuShowing) return false;
       EraseBackground(reinterpret_cast<HDC>(message.WParam));
       message.Result = 1;
-      return;
+      return true;
     case WM_NCPAINT:
-      if (!MenuState().MenuShowing) break;
+      if (!MenuState().MenuShowing) return false;
       PaintFrame();
-      return;
+      return true;
     default:
-      break;
+      return false;
   }
-  TacScrollWnd::WndProc(message, passOn);
 }
 
 }  // namespace sundrel

@@ -28,9 +28,12 @@ class TacMnuWnd : public TacScrollWnd {
   virtual void RefreshCache();
 
  protected:
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
+  void UnskinnedWndProc(TMessage& message, const TPassOn& passOn) override;
 
  private:
+  // Answers whether the message was handled fully.
+  bool HandleMenuWindowMessage(TMessage& message, const TPassOn& passOn);
   void AnswerSkinCommand(TMessage& message);
   void EraseBackground(HDC dc);
   void PaintFrame();

@@ -109,8 +109,8 @@ void TsSkinableMenus::CopyWindowFrame(HWND window, const TMenuItem& item, const 
   copy(picture.Width() - BorderWidth, top, BorderWidth, place.R.Height());
 }
 
-// Asks the manager to find the menu window later. The item goes by its identifier: by the time
-// the request arrives, the menu and its items may be gone.
+// Finds the menu window later, when the request comes back through the application window. The
+// item goes by its identifier: by the time the request arrives, the menu and its items may be gone.
 void TsSkinableMenus::AskToShapeLater(const TMenuItem& item) {
   if (Application == nullptr) return;
   const HWND target = Application->Handle();

@@ -50,7 +50,24 @@ void TsSkinableMenus::InitMenus(bool skinned) {
   skinning_ = skinned;
   // The windows of the menus come and go with the menus' items.
   menuWindows_ = skinned ? HandleMenuWindows() : TRemovalToken();
-  if (Application != nullptr) WireComponent(Application, skinned);
+  applicationHook_.Remove();
+  if (Application == nullptr) return;
+  if (skinned) HookApplicationWindow();
+  WireComponent(Application, skinned);
+}
+
+void TsSkinableMenus::HookApplicationWindow() {
+  applicationHook_ = Application->HookMainWindow([this](TMessage& message, const TPassOn& passOn) {
+    if (message.Msg == WM_SHAPE_MENU_OF_ITEM) {
+      ShapeWindowOfItem(static_cast<UINT>(message.LParam));
+    } else if (message.Msg == WM_SHAPE_MENU_WINDOW) {
+      ShapeMenuWindow(reinterpret_cast<HWND>(message.LParam));
+    } else {
+      passOn(message);
+      return;
+    }
+    message.Result = 0;
+  });
 }
 
 void TsSkinableMenus::InitPopupMenu(TPopupMenu& menu, bool skinned) {

@@ -23,6 +23,11 @@ namespace sundrel {
 
 class TsSkinManager;
 
+// Private messages to the application window that the painter handles there itself: it posts the
+// first when it drew items of a menu whose window it could not find; anyone may post the second.
+inline constexpr UINT WM_SHAPE_MENU_OF_ITEM = 0xBCB3;  // lParam: the command identifier of an item
+inline constexpr UINT WM_SHAPE_MENU_WINDOW = 0xBCB4;   // lParam: the menu window
+
 // Called after an item has been drawn into its picture, to let the application add to it.
 using TsMenuManagerDrawItemEvent =
     std::function<void(TMenuItem& item, TCanvas& canvas, const TRect& rect, UINT state, TsMenuItemType type)>;
@@ -57,8 +62,6 @@ class TsSkinableMenus : public TMenuPainter, public TacMenuPainterLink {
   void InitPopupMenu(TPopupMenu& menu, bool skinned) override;
   void ResetSkinBorderWidth() override { skinBorderWidth_ = -1; }
   void FreeMenuPicture() override;
-  void ShapeWindowOfItem(UINT command) override;
-  void ShapeMenuWindow(HWND window) override;
 
   // TMenuPainter: the messages of an open menu.
   void EnterMenuLoop() override;
@@ -76,6 +79,12 @@ class TsSkinableMenus : public TMenuPainter, public TacMenuPainterLink {
     int ClientOffset;
     int ExtraWidth;
   };
+
+  // The shaping requests that reach the application window while the menus are wired.
+  void HookApplicationWindow();
+  // The window of the open menu that shows the item, or the window itself.
+  void ShapeWindowOfItem(UINT command);
+  void ShapeMenuWindow(HWND window);
 
   void WireComponent(TComponent* component, bool skinned);
   void WirePopupMenu(TPopupMenu& menu, bool skinned);
@@ -114,8 +123,10 @@ class TsSkinableMenus : public TMenuPainter, public TacMenuPainterLink {
   std::vector<TRect> holeRects_;
   // The system menus open now, for finding an item's window by its identifier.
   std::vector<HMENU> openMenus_;
-  // While the menus are wired, every new popup menu window gets its handler.
+  // While the menus are wired, every new popup menu window gets its handler, and the application
+  // window hands over the shaping requests.
   TRemovalToken menuWindows_;
+  TRemovalToken applicationHook_;
 };
 
 }  // namespace sundrel

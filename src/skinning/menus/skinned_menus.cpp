@@ -7,8 +7,8 @@
 
 namespace sundrel {
 
-void RegisterSkinableMenus() {
-  SetMenuPainterFactory([](TsSkinManager& manager) -> std::unique_ptr<TacMenuPainterLink> {
+TRemovalToken SkinPopupMenus() {
+  return UseMenuPainterFactory([](TsSkinManager& manager) -> std::unique_ptr<TacMenuPainterLink> {
     return std::make_unique<TsSkinableMenus>(manager);
   });
 }

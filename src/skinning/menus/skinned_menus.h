@@ -1,12 +1,11 @@
-// Skinned menus for every skin manager: a program that includes this header gives each manager
-// made from then on a menu painter (TsSkinableMenus), so that its popup menus are painted from
-// the skin while the skin is active.
+// Skinned menus: every skin manager made while the token lives gets a menu painter
+// (TsSkinableMenus), so that its popup menus are painted from the skin while the skin is active.
 #pragma once
+
+#include "framework/removal_token.h"
 
 namespace sundrel {
 
-void RegisterSkinableMenus();
-
-inline const bool kSkinableMenusRegistered = (RegisterSkinableMenus(), true);
+[[nodiscard]] TRemovalToken SkinPopupMenus();
 
 }  // namespace sundrel

@@ -18,6 +18,7 @@ namespace {
 
 struct AdapterRegistration {
   std::string className;
+  std::string section;
   TAdapterHandlerFactory factory;
 };
 
@@ -26,11 +27,13 @@ TRegistrations<AdapterRegistration>& AdapterRegistrations() {
   return registrations;
 }
 
-TAdapterHandlerFactory FactoryFor(const std::string& className) {
+// The registration for the class (a copy: the factory may register meanwhile); without one, the
+// section a control of another family is given and no factory.
+AdapterRegistration RegistrationFor(const std::string& className) {
   const auto& registrations = AdapterRegistrations().Entries();
   const auto found = std::find_if(registrations.rbegin(), registrations.rend(),
                                   [&](const auto& entry) { return entry->className == className; });
-  return found != registrations.rend() ? (*found)->factory : TAdapterHandlerFactory();
+  return found != registrations.rend() ? **found : AdapterRegistration{className, "EDIT", {}};
 }
 
 // Controls of other component families that are known to take skin data.
@@ -59,8 +62,8 @@ bool IsAdaptable(TWinControl& control) {
 
 }  // namespace
 
-TRemovalToken RegisterAdapterHandler(std::string className, TAdapterHandlerFactory factory) {
-  return AdapterRegistrations().Add(AdapterRegistration{std::move(className), std::move(factory)});
+TRemovalToken RegisterAdapterHandler(std::string className, std::string section, TAdapterHandlerFactory factory) {
+  return AdapterRegistrations().Add(AdapterRegistration{std::move(className), std::move(section), std::move(factory)});
 }
 
 TacAdapterItem::TacAdapterItem(TWinControl& control) : control_(control), skinData_(&control, true) {}
@@ -135,18 +138,18 @@ void TacCtrlAdapter::Adapt(TControl& control) {
   }
   auto* windowed = dynamic_cast<TWinControl*>(&control);
   if (windowed == nullptr || windowed->Parent() == nullptr || !IsAdaptable(*windowed)) return;
+  const AdapterRegistration registration = RegistrationFor(windowed->ClassName());
   bool allowed = true;
-  std::string section = "EDIT";
+  std::string section = registration.section;
   if (onSkinItem_) onSkinItem_(&control, allowed, section);
   if (!allowed) return;
-  const TAdapterHandlerFactory factory = FactoryFor(windowed->ClassName());
   if (item == nullptr) {
     // Without a handler nothing would paint the data: the control stays as it is.
-    if (!factory) return;
+    if (!registration.factory) return;
     items_.push_back(std::make_unique<TacAdapterItem>(*windowed));
     item = items_.back().get();
   }
-  item->Adapt(section, factory);
+  item->Adapt(section, registration.factory);
 }
 
 }  // namespace sundrel

@@ -1,7 +1,8 @@
 // Gives skin data to the controls of a skinned form that are not skinned controls themselves
 // (framework labels, panels, buttons, edits, and the like of other component families): a
 // label becomes transparent in the skin's font colour; a windowed control gets skin data and a
-// window handler, when a handler for its class is registered (RegisterAdapterHandler).
+// window handler, when a handler for its class is registered (RegisterAdapterHandler; the
+// program registers its own when it starts).
 #pragma once
 
 #include <functional>
@@ -26,9 +27,11 @@ using TAddItemEvent = std::function<void(TControl* item, bool& allowed, std::str
 using TAdapterHandlerFactory =
     std::function<std::unique_ptr<TWindowHandler>(TWinControl& control, TsCommonData& skinData)>;
 
-// Registers the factory for controls of the class (the C++ class name, as ClassName answers).
-// The latest registration counts; letting the token go takes it out.
-[[nodiscard]] TRemovalToken RegisterAdapterHandler(std::string className, TAdapterHandlerFactory factory);
+// Registers the factory for controls of the class (the C++ class name, as ClassName answers) and
+// the section they are painted with unless the form's OnSkinItem says otherwise. The latest
+// registration counts; letting the token go takes it out.
+[[nodiscard]] TRemovalToken RegisterAdapterHandler(std::string className, std::string section,
+                                                   TAdapterHandlerFactory factory);
 
 // One adapted control: its skin data and its handler.
 class TacAdapterItem {

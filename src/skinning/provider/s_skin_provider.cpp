@@ -8,9 +8,7 @@
 #include "paint/dib_pixels_win32.h"
 #include "skin_manager/skin_manager_win32.h"
 #include "skin/model/skin_model.h"
-#include "skinning/provider/frame_geometry.h"
-#include "skinning/provider/frame_parts.h"
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/frame_geometry.h"
 
 namespace sundrel {
 
@@ -41,7 +39,7 @@ TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner), skinData_
   TCustomForm* form = OwnerForm(owner);
   if (form == nullptr || FormHasProvider(*form, this)) return;
   form_ = form;
-  systemMenu_ = new TsSystemMenu(this, *form_);
+  frame_ = std::make_unique<TacFrame>(*this, this);
   formHook_ = form_->MessageHooks().Add([this](TMessage& message, const TPassOn& passOn) { WndProc(message, passOn); });
   std::vector<TComponent*>& provided = Shared().FormsWithProvider;
   formListIndex_ = provided.size();
@@ -122,30 +120,12 @@ void TsSkinProvider::SetSystemMenuStyle(bool on) {
 
 void TsSkinProvider::PrepareForm() {
   if (form_ == nullptr) return;
-  systemMenu_->UpdateItems();
+  frame_->SystemMenu().UpdateItems();
   // The system would draw and answer its own caption buttons and system menu otherwise.
   if (Skinned()) SetSystemMenuStyle(false);
   skinData_.UpdateIndexes();
-  UpdateIconIndexes();
+  frame_->ReadButtonImages();
   if (!form_->IsLoading() && !form_->IsDestroying()) UpdateFormColor();
-}
-
-void TsSkinProvider::UpdateIconIndexes() {
-  const TsSkinManager* manager = SkinManager();
-  masks_ = TacButtonMasks{};
-  titleButtonMask_ = -1;
-  if (manager == nullptr || manager->GetSkinIndex("GLOBALINFO") < 0) return;
-  const bool fullCaption =
-      (form_->BorderStyle() == bsSingle || form_->BorderStyle() == bsSizeable) && !IsToolWindow(*form_);
-  masks_ = CaptionButtonMasks(*manager, skinData_.SkinIndex, skinData_.SkinSection(), fullCaption);
-  titleButtonMask_ = manager->GetMaskIndexDirect("GLOBALINFO", "TITLEBUTTON");
-  if (titleButtonMask_ < 0) {
-    titleButtonMask_ = manager->GetMaskIndex(skinData_.SkinIndex, skinData_.SkinSection(), "TITLEBUTTON");
-  }
-  for (int i = 0; i < titleButtons_.Count(); ++i) {
-    TsTitleButton& button = titleButtons_.Items(i);
-    button.MaskIndex = button.UseSkinData ? titleButtonMask_ : -1;
-  }
 }
 
 void TsSkinProvider::AdaptControls() {
@@ -159,8 +139,8 @@ void TsSkinProvider::SkinShownForm() {
   if (form_ == nullptr || !Skinned()) return;
   PrepareForm();
   AdaptControls();
-  regionDirty_ = true;
-  skinData_.BGChanged = true;
+  frame_->MarkRegionDirty();
+  skinData_.MarkPictureStale();
   const TMessage refresh = SkinCommand(SMC_REFRESH, reinterpret_cast<LPARAM>(SkinManager()));
   BroadcastToChildren(form_, refresh);
   if (form_->HandleAllocated()) {
@@ -172,9 +152,9 @@ void TsSkinProvider::SkinShownForm() {
 
 void TsSkinProvider::OnSkinSet() {
   skinData_.UpdateIndexes();
-  UpdateIconIndexes();
+  frame_->ReadButtonImages();
   SetSystemMenuStyle(false);
-  regionDirty_ = true;
+  frame_->MarkRegionDirty();
   AdaptControls();
 }
 
@@ -182,7 +162,7 @@ void TsSkinProvider::OnSkinRemoved() {
   if (adapter_) adapter_->RemoveAll();
   if (useGlobalColor_ && !skinData_.CustomColor()) form_->SetColor(clBtnFace);
   SetSystemMenuStyle((form_->BorderIcons() & biSystemMenu) != 0);
-  ForgetButtons();
+  frame_->ForgetButtons();
   if (form_->HandleAllocated()) {
     SetWindowRgn(form_->Handle(), nullptr, FALSE);
     // The system draws its own frame again.
@@ -193,9 +173,9 @@ void TsSkinProvider::OnSkinRemoved() {
 
 void TsSkinProvider::OnRefresh() {
   skinData_.UpdateIndexes();
-  UpdateIconIndexes();
-  skinData_.BGChanged = true;
-  regionDirty_ = true;
+  frame_->ReadButtonImages();
+  skinData_.MarkPictureStale();
+  frame_->MarkRegionDirty();
   AdaptControls();
   if (form_->HandleAllocated() && IsWindowVisible(form_->Handle())) {
     RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
@@ -235,11 +215,11 @@ bool TsSkinProvider::HandleSkinCommand(TMessage& message) {
       message.Result = 1;
       return true;
     case SMC_SET_UPDATING:
-      skinData_.Updating = SkinCommandFlag(message.WParam) == 1;
-      if (skinData_.Updating) skinData_.BGChanged = true;
+      skinData_.SetPaintDeferred(SkinCommandFlag(message.WParam) == 1);
+      if (skinData_.PaintDeferred()) skinData_.MarkPictureStale();
       return true;
     case SMC_GET_BG_CHANGED:
-      message.LParam = skinData_.BGChanged || !Skinned() ? 1 : 0;
+      message.LParam = skinData_.PictureStale() || !Skinned() ? 1 : 0;
       return true;
     case SMC_GET_BG_KIND: {
       const TsGeneralData* section = skinData_.Section();
@@ -283,7 +263,7 @@ void TsSkinProvider::WndProc(TMessage& message, const TPassOn& passOn) {
     passOn(message);
     return;
   }
-  if (HandleMouse(message, passOn)) return;
+  if (frame_->HandleMouse(message, passOn)) return;
   switch (message.Msg) {
     case WM_NCPAINT:
       if (HasFrame(*form_)) {
@@ -327,13 +307,13 @@ void TsSkinProvider::WndProc(TMessage& message, const TPassOn& passOn) {
       // Alt+Space: without the system menu style the system would show nothing.
       if ((message.WParam & 0xFFF0) == SC_KEYMENU && message.LParam == VK_SPACE &&
           (form_->BorderIcons() & biSystemMenu) != 0) {
-        ShowSystemMenuUnderIcon();
+        frame_->ShowSystemMenuUnderIcon();
         return;
       }
       passOn(message);
       const WPARAM command = message.WParam & 0xFFF0;
-      if (command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_RESTORE) systemMenu_->UpdateItems();
-      if (command == SC_MAXIMIZE || command == SC_RESTORE) SetHotButton(0);
+      if (command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_RESTORE) frame_->SystemMenu().UpdateItems();
+      if (command == SC_MAXIMIZE || command == SC_RESTORE) frame_->SetHotButton(0);
       return;
     }
     default:
@@ -343,39 +323,23 @@ void TsSkinProvider::WndProc(TMessage& message, const TPassOn& passOn) {
 }
 
 void TsSkinProvider::ActiveChanged(TMessage& message, const TPassOn& passOn) {
-  const bool active = message.WParam != 0;
-  if (active != active_) skinData_.BGChanged = true;
-  active_ = active;
-  UnderCover(message, passOn);
+  frame_->SetActive(message.WParam != 0);
+  frame_->ChangeTitleUnderCover(message, passOn);
   if (!adapter_) AdaptControls();
 }
 
 void TsSkinProvider::CaptionChanged(TMessage& message, const TPassOn& passOn) {
   if (!IsWindowVisible(form_->Handle())) {
     passOn(message);
-    skinData_.BGChanged = true;
+    skinData_.MarkPictureStale();
     return;
   }
-  UnderCover(message, passOn);
-}
-
-void TsSkinProvider::UnderCover(TMessage& message, const TPassOn& passOn) {
-  TacTitleCover* cover = IsWindowVisible(form_->Handle()) ? TacTitleCover::Instance() : nullptr;
-  if (cover != nullptr) {
-    EnsurePicture();
-    const POINT offset = ClientOffset(form_->Handle());
-    cover->ShowOver(form_->Handle(), *skinData_.CacheBmp(), RECT{0, 0, skinData_.CacheBmp()->Width(), offset.y});
-  }
-  passOn(message);
-  // A new caption changes the picture: it is rebuilt now, after the system has stored the text.
-  if (message.Msg == WM_SETTEXT) skinData_.BGChanged = true;
-  RepaintFrame();
-  if (cover != nullptr) cover->Conceal();
+  frame_->ChangeTitleUnderCover(message, passOn);
 }
 
 void TsSkinProvider::Resized() {
-  skinData_.BGChanged = true;
-  regionDirty_ = true;
+  skinData_.MarkPictureStale();
+  frame_->MarkRegionDirty();
   const TsGeneralData* section = skinData_.Section();
   if (section != nullptr && section->GradientPercent > 0) {
     // A gradient stretches with the window: every child stands on another part of it now.

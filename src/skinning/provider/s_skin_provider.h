@@ -1,9 +1,9 @@
 // The form skin provider: skins one framework form as a whole. It sees the form's messages
-// first (through the form's hook chain; the form keeps its own layout, names and behaviour),
-// paints the frame, title bar, icon, caption and caption buttons from the skin into the window
-// the system made (frame widths, title height and client rectangle stay the system's), paints
-// the client background, shapes the window region from the skin's corners, hit-tests and
-// presses the caption buttons itself, and replaces the system menu by a skinned one.
+// first (through the form's hook chain; the form keeps its own layout, names and behaviour) and
+// hands the frame's to its frame (TacFrame: frame, title bar, icon, caption and caption buttons
+// painted into the window the system made, the region, the title-bar mouse and the skinned
+// system menu), which it tells what the form's border, icons and properties make of the frame;
+// the provider paints the client background and answers the skin commands for the form.
 //
 // A form may declare one, or the automatic skinning makes one for a form that is already on the
 // screen; it works the same either way. Its skin data answers the skin commands on the form's
@@ -21,11 +21,9 @@
 #include "framework/label.h"
 #include "framework/removal_token.h"
 #include "skin_manager/form_provider_link_win32.h"
+#include "skinning/frame/ac_frame.h"
+#include "skinning/frame/title_buttons.h"
 #include "skinning/provider/ctrl_adapter.h"
-#include "skinning/provider/frame_parts.h"
-#include "skinning/provider/s_system_menu.h"
-#include "skinning/provider/title_bar_mouse.h"
-#include "skinning/provider/title_buttons.h"
 
 namespace sundrel {
 
@@ -34,7 +32,7 @@ inline constexpr const char* SOnlyOneProvider = "Only one TsSkinProvider compone
 class TsSkinProvider : public TComponent,
                        public TacFormProviderLink,
                        public TacSkinDataWindowOwner,
-                       public TacTitleBarMouse {
+                       public TacFrameHost {
  public:
   // Serves the form that owns it, unless another provider serves that form already (then this
   // one stays inert).
@@ -64,7 +62,9 @@ class TsSkinProvider : public TComponent,
   void SetUseGlobalColor(bool use);
   TAddItemEvent OnSkinItem;
 
-  TsSystemMenu* SystemMenu() const { return systemMenu_; }
+  // The form's skinned frame (nullptr for an inert provider) and its system menu.
+  TacFrame* Frame() const { return frame_.get(); }
+  TsSystemMenu* SystemMenu() const { return frame_ ? &frame_->SystemMenu() : nullptr; }
   TacCtrlAdapter* Adapter() const { return adapter_.get(); }
 
   // TacFormProviderLink
@@ -81,10 +81,27 @@ class TsSkinProvider : public TComponent,
   // then every control of the form hears of the skin and the whole window is redrawn.
   void SkinShownForm();
 
-  std::vector<TacCaptionButton> CaptionButtons() override;
-  int ButtonsWidth();
-  RECT IconRect();
-  int TitleHitTest(POINT screen) override;
+  // TacFrameHost: the form's frame as its border style, icons and properties make it.
+  HWND SystemMenuWindow() const override;
+  TsSystemMenuItems SystemMenuItems() const override;
+  TsSkinManager* FrameManager() const override { return SkinManager(); }
+  TsCommonData& FrameSkinData() override { return skinData_; }
+  TacFrameSizes FrameSizes() const override;
+  std::string TitleSection() const override;
+  bool HasFullCaption() const override;
+  TColor OwnColor() const override;
+  bool ShowsGrip() const override { return gripMode_ == gmRightBottom; }
+  TsTitleButtons* ExtraButtons() override { return &titleButtons_; }
+  RECT IconRect() override;
+  void PaintIcon(HDC dc, const RECT& r) override;
+  std::string CaptionText() const override;
+  void SetCaptionFont(TFont& font) const override;
+  UINT CaptionAlignFlag() const override;
+  bool TakesRegion() const override;
+  void SystemHitTest(TMessage& message, const TPassOn& passOn) override { passOn(message); }
+  void RepaintFrame() override;
+  void BeforeSystemMenuShows(TsSystemMenu& menu) override;
+  void OtherDoubleClick(TMessage& message, const TPassOn& passOn) override { passOn(message); }
 
  protected:
   void Loaded() override;
@@ -97,46 +114,22 @@ class TsSkinProvider : public TComponent,
   void OnSkinSet();
   void OnSkinRemoved();
   void OnRefresh();
-  void UpdateIconIndexes();
   void UpdateFormColor();
   void SetSystemMenuStyle(bool on);
   void AdaptControls();
   void ActiveChanged(TMessage& message, const TPassOn& passOn);
   void CaptionChanged(TMessage& message, const TPassOn& passOn);
-  // Lets the system do its work on the title bar while the cover hides what it draws there.
-  void UnderCover(TMessage& message, const TPassOn& passOn);
   void Resized();
   void LimitMaximized(TMessage& message, const TPassOn& passOn);
 
   // provider_paint.cpp
-  void PaintWindowImage();
-  void PaintTitleIcon(TBitmap& cache);
-  void PaintTitleButtons(TBitmap& cache);
-  void PaintCaptionText(TBitmap& cache);
-  bool GripCell(TRect& cell);
+  // The frame brought to the screen; children that waited for a fresh picture paint then.
   void CopyFrameToWindow();
   void PaintClient(HDC dc);
   // Children that waited for a fresh picture of the form paint themselves now.
   void ReleaseWaitingChildren();
-  // Rebuilds the picture when it is stale.
+  // Rebuilds the picture when it is stale; children may wait for it then.
   void EnsurePicture();
-  void RepaintFrame();
-
-  // provider_mouse.cpp
-  HWND TitleBarWindow() const override;
-  TsSkinManager* TitleBarManager() const override { return SkinManager(); }
-  void SystemHitTest(TMessage& message, const TPassOn& passOn) override;
-  bool RepaintButtonAlone(int hitCode) override;
-  void RepaintWholeFrame() override { RepaintFrame(); }
-  void ShowSystemMenu(int x, int y) override;
-  // Also where Alt+Space shows it.
-  void ShowSystemMenuUnderIcon() override;
-  void UpdateSystemMenu() override;
-  bool CanToggleMaximized() override;
-  void ExtraButtonDown(int hitCode, POINT screen) override;
-  void ExtraButtonClicked(int hitCode, POINT screen) override;
-  void OtherDoubleClick(TMessage& message, const TPassOn& passOn) override;
-  TsTitleButton* TitleButtonOf(int hitCode);
 
   TCustomForm* form_ = nullptr;
   TsCommonData skinData_;
@@ -152,14 +145,8 @@ class TsSkinProvider : public TComponent,
   TsTitleButtons titleButtons_;
   TsTitleIcon titleIcon_;
 
-  TsSystemMenu* systemMenu_ = nullptr;
+  std::unique_ptr<TacFrame> frame_;
   std::unique_ptr<TacCtrlAdapter> adapter_;
-
-  TacButtonMasks masks_;
-  int titleButtonMask_ = -1;
-  TacButtonsBackground buttonsBackground_;
-  bool active_ = true;
-  bool regionDirty_ = true;
   // The picture was rebuilt since children were last told: some may wait for it.
   bool childrenWaiting_ = false;
 };

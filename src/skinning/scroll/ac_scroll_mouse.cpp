@@ -197,10 +197,10 @@ void TacScrollWnd::SendScrollMessage(UINT msg, int code, int position) {
     SetScrollPos(window, msg == WM_HSCROLL ? SB_HORZ : SB_VERT, position, FALSE);
   }
   // The window repaints its frame as it scrolls; those nested paints leave the bars to us.
-  const bool wasScrolling = std::exchange(Scrolling, true);
+  const bool wasDelivering = std::exchange(deliveringScroll_, true);
   SendMessageW(window, msg, MAKEWPARAM(code, position), 0);
-  if (Detached) return;
-  Scrolling = wasScrolling;
+  if (Detached()) return;
+  deliveringScroll_ = wasDelivering;
   SendSkinCommand(window, SMC_AFTER_SCROLL, MAKELPARAM(code, msg));
   // The window moved its native bar as it scrolled, and may have drawn it over ours.
   if (!ThumbDragging) RefreshBars(true);

@@ -29,7 +29,7 @@ TacScrollWnd::~TacScrollWnd() {
 }
 
 void TacScrollWnd::BeforeAttach() {
-  Scrolling = false;
+  deliveringScroll_ = false;
   horzBar_ = std::make_unique<TacScrollBar>();
   vertBar_ = std::make_unique<TacScrollBar>();
   vertBar_->Kind = bkVertical;
@@ -173,8 +173,8 @@ bool TacScrollWnd::HandleScrollMessage(TMessage& message, const TPassOn& passOn)
     case SM_SKINCMD:
       switch (SkinCommandCode(message.WParam)) {
         case SMC_PARENT_UPDATED:
-          if (!SkinData()->Updating) return false;
-          SkinData()->Updating = false;
+          if (!SkinData()->PaintDeferred()) return false;
+          SkinData()->SetPaintDeferred(false);
           RedrawWindow(Window(), nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
           return false;
@@ -202,7 +202,7 @@ bool TacScrollWnd::HandleScrollMessage(TMessage& message, const TPassOn& passOn)
     case WM_NCPAINT:
       // The window's own frame painting would draw the native bars: ours go on top of it.
       passOn(message);
-      if (!Detached && IsWindowVisible(Window()) && !Scrolling) PaintBars();
+      if (!Detached() && IsWindowVisible(Window()) && !DeliveringScroll()) PaintBars();
       return true;
     case WM_NCMOUSEMOVE:
       ScrollTracking().TrackWindow = Window();
@@ -226,9 +226,9 @@ bool TacScrollWnd::HandleScrollMessage(TMessage& message, const TPassOn& passOn)
         TimerTick(message.WParam);
       } else {
         passOn(message);
-        if (Detached) return true;
+        if (Detached()) return true;
       }
-      if (!Scrolling && !ThumbDragging) RefreshBars(true);
+      if (!DeliveringScroll() && !ThumbDragging) RefreshBars(true);
       return true;
     case WM_MOUSEMOVE: {
       const TacScrollTracking& tracking = ScrollTracking();
@@ -249,21 +249,28 @@ bool TacScrollWnd::HandleScrollMessage(TMessage& message, const TPassOn& passOn)
   }
 }
 
-void TacScrollWnd::WndProc(TMessage& message, const TPassOn& passOn) {
-  switch (message.Msg) {
-    case WM_DESTROY:
-    case WM_NCDESTROY:
-    case WM_UPDATEUISTATE:
-    case WM_SETTEXT:
-      TacMainWnd::WndProc(message, passOn);
-      return;
-    default:
-      break;
+namespace {
+
+// The messages about the window's life and caption, which the base handles whatever the skin.
+bool IsLifeOrCaptionMessage(UINT msg) {
+  return msg == WM_DESTROY || msg == WM_NCDESTROY || msg == WM_UPDATEUISTATE || msg == WM_SETTEXT;
+}
+
+}  // namespace
+
+void TacScrollWnd::UnskinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (IsLifeOrCaptionMessage(message.Msg)) {
+    HandleBaseMessage(message, passOn);
+    return;
   }
   // A detached handler that still hears a message keeps out of the way.
-  if (Detached) return;
-  if (!Skinned()) {
-    passOn(message);
+  if (Detached()) return;
+  passOn(message);
+}
+
+void TacScrollWnd::SkinnedWndProc(TMessage& message, const TPassOn& passOn) {
+  if (IsLifeOrCaptionMessage(message.Msg)) {
+    HandleBaseMessage(message, passOn);
     return;
   }
   if (HandleScrollMessage(message, passOn)) return;
@@ -273,9 +280,9 @@ void TacScrollWnd::WndProc(TMessage& message, const TPassOn& passOn) {
   }
   const UINT msg = message.Msg;
   passOn(message);
-  if (Detached) return;
+  if (Detached()) return;
   if (msg == WM_MOUSEWHEEL || msg == CM_FOCUSCHANGED) {
-    if (!Scrolling || msg == CM_FOCUSCHANGED) RefreshBars(true);
+    if (!DeliveringScroll() || msg == CM_FOCUSCHANGED) RefreshBars(true);
   }
 }
 

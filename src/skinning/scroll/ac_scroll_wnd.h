@@ -39,6 +39,9 @@ class TacScrollWnd : public TacMainWnd {
   TacScrollBar* VertBar() const { return vertBar_.get(); }
   TacScrollBar* Bar(int kind) const { return kind == bkVertical ? VertBar() : HorzBar(); }
 
+  // The handler itself is delivering a scroll request: nested frame paints leave the bars alone.
+  bool DeliveringScroll() const { return deliveringScroll_; }
+
   bool ThumbDragging = false;
   bool BarsOnLeft = false;
   TacFrameEdges Edges;
@@ -48,7 +51,8 @@ class TacScrollWnd : public TacMainWnd {
  protected:
   void BeforeAttach() override;
   void AfterDetach() override;
-  void WndProc(TMessage& message, const TPassOn& passOn) override;
+  void SkinnedWndProc(TMessage& message, const TPassOn& passOn) override;
+  void UnskinnedWndProc(TMessage& message, const TPassOn& passOn) override;
   // The skinned handling; answers whether the message was handled fully (not passed on).
   bool HandleScrollMessage(TMessage& message, const TPassOn& passOn);
   // The bar's window is enabled, and so is the control that owns the skin data.
@@ -81,6 +85,7 @@ class TacScrollWnd : public TacMainWnd {
 
   std::unique_ptr<TacScrollBar> horzBar_;
   std::unique_ptr<TacScrollBar> vertBar_;
+  bool deliveringScroll_ = false;
 };
 
 }  // namespace sundrel

@@ -131,11 +131,11 @@ class BarPicture {
 void TacScrollWnd::PaintBars(HDC dc, int thumbOverride) {
   if (horzBar_ == nullptr || !Skinned()) return;
   TsCommonData& data = *SkinData();
-  data.Updating = data.MustRebuild();
-  if (data.Updating) return;
+  data.SetPaintDeferred(data.MustRebuild());
+  if (data.PaintDeferred()) return;
   const auto* component = dynamic_cast<const TComponent*>(OwnerControl());
   if ((component != nullptr && component->IsLoading()) || !IsWindowVisible(Window())) return;
-  if (data.BGChanged) SendSkinCommand(Window(), SMC_PREPARE_CACHE);
+  if (data.PictureStale()) SendSkinCommand(Window(), SMC_PREPARE_CACHE);
   std::optional<WholeWindowDC> own;
   if (dc == nullptr) dc = own.emplace(Window()).get();
   const TacScrollTracking& tracking = ScrollTracking();
@@ -154,7 +154,7 @@ void TacScrollWnd::RepaintBar(TacScrollBar& bar, int pressedPortion) {
 
 void TacScrollWnd::PaintBar(TacScrollBar& bar, HDC dc, int thumbOverride, int pressedPortion) {
   const TsSkinManager* manager = SkinManager();
-  if (ThumbDragging || !bar.Visible || manager == nullptr || (bar.Vertical() && Scrolling)) return;
+  if (ThumbDragging || !bar.Visible || manager == nullptr || (bar.Vertical() && DeliveringScroll())) return;
   const ElementIndexes& track =
       bar.Vertical() ? manager->Skin().Indexes().ScrollBar1V : manager->Skin().Indexes().ScrollBar1H;
   if (!manager->IsValidSkinIndex(track.SkinIndex)) return;

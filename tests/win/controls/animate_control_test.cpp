@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/s_skin_manager.h"
 #include "framework/forms.h"
 #include "framework/panel.h"
 #include "framework_test_support.h"
 #include "leak_cycles.h"
 #include "resource_count.h"
-#include "skin_manager/skin_change_animation_win32.h"
 
 namespace sundrel {
 namespace {
@@ -171,11 +169,6 @@ TEST_F(AnimateControlTest, AnimationsLeakNoGdiObjectsOrWindows) {
     CancelControlAnimation();
   }
   EXPECT_EQ(CountResources(), before);
-}
-
-TEST_F(AnimateControlTest, AProgramHoldingASkinManagerAnimatesSkinChanges) {
-  EXPECT_TRUE(kSkinChangeAnimated);
-  EXPECT_NE(SkinChangeAnimation(), nullptr);
 }
 
 }  // namespace

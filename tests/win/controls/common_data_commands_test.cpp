@@ -58,12 +58,12 @@ TEST_F(SkinCommandAnswers, SkinSetRemovedAndRefreshAreHeededOnlyFromTheControlsO
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(::testing::Message() << "code " << step.code << (step.from == manager ? " own" : " other"));
-    panel->data.BGChanged = false;
+    panel->data.MarkPictureCurrent();
     SendSkinCommandToControl(panel, step.code, Param(step.from));
     EXPECT_EQ(panel->data.SkinIndex, step.skinIndex);
-    EXPECT_EQ(panel->data.Updating, step.updating);
+    EXPECT_EQ(panel->data.PaintDeferred(), step.updating);
     EXPECT_EQ(panel->data.CacheBmp()->Width(), step.cacheWidth);
-    EXPECT_EQ(panel->data.BGChanged, step.from == manager && step.code != SMC_SKIN_REMOVED);
+    EXPECT_EQ(panel->data.PictureStale(), step.from == manager && step.code != SMC_SKIN_REMOVED);
   }
   // Only the own manager's refresh of a skinned window asks the form to adapt the control.
   EXPECT_TRUE(SequenceMatches(OnlyCommand(log.Entries(), SMC_CONTROL_REFRESHED),
@@ -74,10 +74,10 @@ TEST_F(SkinCommandAnswers, TurningSeeThroughMakesTheCachedPictureStale) {
   auto* panel = ChildOf<TSkinnedPanel>(form, "panel");
   for (const int flag : {1, 0}) {
     SCOPED_TRACE(::testing::Message() << "flag " << flag);
-    panel->data.BGChanged = false;
+    panel->data.MarkPictureCurrent();
     SendSkinCommandToControl(panel, SMC_SET_PARENT_TRANSPARENT, 0, flag);
     EXPECT_EQ(panel->data.ParentTransparent, flag == 1);
-    EXPECT_EQ(panel->data.BGChanged, flag == 1);
+    EXPECT_EQ(panel->data.PictureStale(), flag == 1);
   }
 }
 
@@ -143,18 +143,18 @@ TEST_F(SkinCommandAnswers, TheBackgroundKindOfAFullyTransparentControlIsItsParen
 TEST_F(SkinCommandAnswers, AChildMustRebuildWhileItsParentDoes) {
   auto* outer = ChildOf<TSkinnedPanel>(form, "panel");
   auto* inner = ChildOf<TSkinnedGraphic>(outer, "button");
-  inner->data.Updating = false;
-  outer->data.Updating = false;
-  outer->data.BGChanged = false;
+  inner->data.SetPaintDeferred(false);
+  outer->data.SetPaintDeferred(false);
+  outer->data.MarkPictureCurrent();
   EXPECT_FALSE(inner->data.MustRebuild());
   EXPECT_FALSE(AskControl(outer, SMC_GET_BG_CHANGED));
 
-  outer->data.BGChanged = true;
+  outer->data.MarkPictureStale();
   EXPECT_TRUE(inner->data.MustRebuild());
-  outer->data.BGChanged = false;
-  outer->data.Updating = true;
+  outer->data.MarkPictureCurrent();
+  outer->data.SetPaintDeferred(true);
   EXPECT_TRUE(inner->data.MustRebuild()) << "an updating parent must rebuild too";
-  outer->data.Updating = false;
+  outer->data.SetPaintDeferred(false);
   inner->Perform(SM_SKINCMD, SkinCommandWParam(SMC_SET_UPDATING, 1));
   EXPECT_TRUE(inner->data.MustRebuild());
   inner->Perform(SM_SKINCMD, SkinCommandWParam(SMC_SET_UPDATING, 0));
@@ -195,7 +195,7 @@ TEST_F(SkinCommandAnswers, ABackgroundChangePassesThroughSeeThroughControlsToThe
   const auto [outer, glass, opaque] = ControlsOverGradient();
   auto* inGlass = ChildOf<TSkinnedGraphic>(glass, "button");
   auto* inOpaque = ChildOf<TSkinnedGraphic>(opaque, "button");
-  for (TsCommonData* data : {&glass->data, &opaque->data}) data->BGChanged = false;
+  for (TsCommonData* data : {&glass->data, &opaque->data}) data->MarkPictureCurrent();
   TMessageRecorder log = SkinCommandRecorder();
   log.Watch(*inGlass, "inGlass");
   log.Watch(*inOpaque, "inOpaque");
@@ -203,8 +203,8 @@ TEST_F(SkinCommandAnswers, ABackgroundChangePassesThroughSeeThroughControlsToThe
   SendSkinCommandToControl(glass, SMC_BG_CHANGED);
   SendSkinCommandToControl(opaque, SMC_BG_CHANGED);
 
-  EXPECT_TRUE(glass->data.BGChanged);
-  EXPECT_FALSE(opaque->data.BGChanged);
+  EXPECT_TRUE(glass->data.PictureStale());
+  EXPECT_FALSE(opaque->data.PictureStale());
   EXPECT_TRUE(SequenceMatches(log.Entries(), {Command("inGlass", SMC_BG_CHANGED, 0, performed)}));
 }
 

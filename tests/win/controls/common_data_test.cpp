@@ -69,9 +69,9 @@ TEST_F(CommonDataTest, AnotherManagerAndAnUpdateAreToldToTheControl) {
   EXPECT_EQ(panel->data.SkinManager(), nullptr) << "the default manager is not stored";
   EXPECT_EQ(panel->data.SkinIndex, manager->GetSkinIndex("PANEL"));
   panel->data.BeginUpdate();
-  EXPECT_TRUE(panel->data.Updating);
+  EXPECT_TRUE(panel->data.PaintDeferred());
   panel->data.EndUpdate();
-  EXPECT_FALSE(panel->data.Updating);
+  EXPECT_FALSE(panel->data.PaintDeferred());
 
   EXPECT_TRUE(SequenceMatches(
       log.Entries(),

@@ -129,7 +129,7 @@ TEST_F(ControlSkin, RepairedCornersTakeTheParentsColourOrItsPicture) {
     SCOPED_TRACE(c.name);
     ParentWithMarker(kBlack);
     FillRectSolid(Cache().Canvas().Handle(), TRect{0, 0, kButtonWidth, kButtonHeight}, kBlue);
-    button->data.Updating = c.rebuilding;
+    button->data.SetPaintDeferred(c.rebuilding);
     {
       const SlotScope<TColor> outer(Shared().BackFillColor, c.outerBackFill);
       TCacheCopy copy{TRect{0, 0, kButtonWidth, kButtonHeight}};

@@ -64,7 +64,7 @@ TEST_F(GaugeTest, TheWindowShowsThePictureOfTheCurrentPosition) {
   SendMessageW(gauge->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(shown.Canvas().Handle()), PRF_CLIENT);
   TBitmap& cache = *gauge->SkinData().CacheBmp();
   for (const int x : {2, 30, 60, 100, 127}) EXPECT_EQ(PixelOf(shown, x, 8), PixelOf(cache, x, 8)) << "x " << x;
-  EXPECT_FALSE(gauge->SkinData().BGChanged);
+  EXPECT_FALSE(gauge->SkinData().PictureStale());
 }
 
 TEST_F(GaugeTest, MovingThroughEveryPositionLeaksNothing) {

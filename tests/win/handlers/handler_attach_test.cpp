@@ -42,7 +42,7 @@ TEST_F(HandlerAttach, SubclassMadeLaterKeepsWorkingAfterTheHandlerGoes) {
 
 TEST_F(HandlerAttach, WindowDestroyedFirstLeavesTheHandlerInert) {
   DestroyWindow(list);
-  EXPECT_TRUE(handler->Detached);
+  EXPECT_TRUE(handler->Detached());
   EXPECT_FALSE(handler->Attached());
   EXPECT_EQ(handler->VertBar(), nullptr);
   handler.reset();  // touches no window
@@ -56,7 +56,7 @@ TEST_F(HandlerAttach, TextPassesOnceAndUiStateNeverArrives) {
   SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Parts"));
   SendMessageW(list, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
   EXPECT_TRUE(SequenceMatches(recorder.Entries(), {{"list", WM_SETTEXT, sent}}));
-  EXPECT_EQ(handler->Caption, "Parts");
+  EXPECT_EQ(handler->Caption(), "Parts");
 }
 
 TEST_F(HandlerAttach, ControlOwnTimersPassWhileBarTimersAreConsumed) {

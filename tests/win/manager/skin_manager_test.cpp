@@ -413,12 +413,11 @@ TEST_F(SkinManagerTest, FormsOfTheManagerStopRedrawingWhileTheSkinIsAnnounced) {
   foreign->Show();
   auto* foreignProvider = new TFakeProvider(foreign, nullptr);
 
+  // Without an animation handed over, the forms simply redraw once the skin is there.
+  const TRemovalToken noAnimation = UseSkinChangeAnimation(nullptr);
   manager->AnnounceSkin();
-  // The skin change animation (linked in with the skinned controls) turns redrawing off and on
-  // around its own picture before the form redraws for good.
-  EXPECT_EQ(provider->events,
-            (std::vector<std::string>{"redraw off", "command 1", "command 16", "redraw off", "command 3", "redraw off",
-                                      "redraw on", "redraw on", "region"}));
+  EXPECT_EQ(provider->events, (std::vector<std::string>{"redraw off", "command 1", "command 16", "redraw off",
+                                                        "command 3", "redraw on", "region"}));
   EXPECT_EQ(foreignProvider->events, (std::vector<std::string>{"command 1", "command 16", "command 3"}));
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
 
@@ -447,8 +446,7 @@ TEST_F(SkinManagerTest, ARefreshShowsEachFormOfTheManagerThroughTheAnimationHand
   new TFakeProvider(foreign, nullptr);
   animationEvents = &provider->events;
   animatedForms.clear();
-  const TSkinChangeAnimation previous = SkinChangeAnimation();
-  SetSkinChangeAnimation([](TCustomForm* shown, int durationCode) {
+  const TRemovalToken animation = UseSkinChangeAnimation([](TCustomForm* shown, int durationCode) {
     animatedForms.push_back(shown);
     animationEvents->push_back("animate " + std::to_string(durationCode));
   });
@@ -466,7 +464,6 @@ TEST_F(SkinManagerTest, ARefreshShowsEachFormOfTheManagerThroughTheAnimationHand
   manager->RefreshSkin();
   EXPECT_EQ(provider->events,
             (std::vector<std::string>{"command 16", "redraw off", "command 3", "redraw on", "region"}));
-  SetSkinChangeAnimation(previous);
 }
 
 }  // namespace

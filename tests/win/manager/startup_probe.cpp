@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/program_skinning.h"
 #include "app/umain.h"
 #include "framework/application.h"
 #include "skin_manager/internal_skin_win32.h"
@@ -45,6 +46,7 @@ LRESULT CALLBACK NoteFirstPaint(HWND window, UINT msg, WPARAM wParam, LPARAM lPa
 int MeasureStart() {
   const double entered = SinceProcessStart();
   TApplication application;
+  const TRemovalToken skinning = InstallSkinning();
   application.Initialize();
   application.SetTitle("Sundrel");
   const double beforeWindow = SinceProcessStart();

@@ -166,7 +166,7 @@ TEST_F(MenuState_, RequestsWhileTheMenuIsOpenShapeItsWindow) {
                    [&](HWND menu) {
                      menuWindow = menu;
                      shaped.clear();
-                     DrawOffScreen(form->N3);  // cannot find the window: asks the manager
+                     DrawOffScreen(form->N3);  // cannot find the window: asks itself later
                      return true;
                    },
                    [&](HWND) {

@@ -18,7 +18,7 @@
 #include "skin_manager/internal_skin_win32.h"
 #include "skin_manager/skin_manager_win32.h"
 #include "skinning/provider/s_skin_provider.h"
-#include "skinning/provider/s_system_menu.h"
+#include "skinning/frame/s_system_menu.h"
 
 namespace sundrel {
 namespace {

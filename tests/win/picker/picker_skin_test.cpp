@@ -17,7 +17,7 @@
 #include "skinning/auto/ac_provider.h"
 #include "skinning/auto/auto_skinning.h"
 #include "skinning/handlers/ac_base_wnd.h"
-#include "skinning/provider/frame_geometry.h"
+#include "skinning/frame/frame_geometry.h"
 #include "skinning/provider/s_skin_provider.h"
 
 namespace sundrel {
@@ -70,7 +70,7 @@ TEST_F(PickerSkin, ItsOwnProviderCentresTheCaptionAndShowsTheGrip) {
   GetWindowRect(window, &bounds);
   const int frame = FrameWidth(*picker);
   const int textLeft = bounds.left + frame + 4;
-  const int textRight = bounds.right - picker->sSkinProvider1->ButtonsWidth() - 6;
+  const int textRight = bounds.right - picker->sSkinProvider1->Frame()->ButtonsWidth() - 6;
   const RECT title{textLeft, bounds.top + FrameHeight(*picker) + 2, textRight, bounds.top + ClientOffset(window).y - 2};
   std::optional<std::pair<int, int>> text;
   ASSERT_TRUE(PumpUntil([&] { return (text = TextColumns(CaptureScreen(title), title)).has_value(); }, 5000));

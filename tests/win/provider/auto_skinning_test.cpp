@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/program_skinning.h"
 #include "app/umain.h"
 #include "framework/message_form.h"
 #include "leak_cycles.h"
@@ -14,8 +15,9 @@
 #include "skin_manager/form_provider_link_win32.h"
 #include "skin_manager/skin_command_win32.h"
 #include "skinning/auto/ac_provider.h"
+#include "skinning/auto/auto_skinning.h"
 #include "skinning/provider/s_skin_provider.h"
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/title_cover.h"
 
 namespace sundrel {
 namespace {
@@ -38,6 +40,7 @@ int ProvidersOn(const TCustomForm& form) {
 class AutomaticSkinning : public ProviderTest {};
 
 TEST_F(AutomaticSkinning, TheMainWindowIsSkinnedOnItsFirstActivation) {
+  const TRemovalToken programSkinning = InstallSkinning();
   auto* main = application->CreateForm<Tfrmmain>();
   EXPECT_FALSE(AnswersSkinned(main->Handle())) << "nothing before the activation";
   ASSERT_TRUE(ShowSkinned(*main));
@@ -154,14 +157,15 @@ UniqueWindow ShownDialog() {
   return dialog;
 }
 
-TEST_F(AutomaticSkinning, SystemDialogsGoToTheDialogSkinner) {
+TEST_F(AutomaticSkinning, SystemDialogsGoToTheSkinnerOfTheirClass) {
   Manager();
   std::vector<HWND> asked;
   bool keepSkinned = false;
-  const TRemovalToken skinner = RegisterDialogSkinner([&](TacDialogProvider& provider) {
-    asked.push_back(provider.DialogHandle());
-    return keepSkinned;
-  });
+  const TRemovalToken skinner = RegisterHandlerFactory(L"#32770", THandlerMoment::Activated,
+                                                       DialogSkinningFactory([&](TacDialogProvider& provider) {
+                                                         asked.push_back(provider.DialogHandle());
+                                                         return keepSkinned;
+                                                       }));
   UniqueWindow refused = ShownDialog();
   EXPECT_EQ(asked, std::vector<HWND>{refused.get()});
   EXPECT_EQ(ProviderOf(refused.get()), nullptr) << "a dialog that stays native keeps no provider";
@@ -185,7 +189,9 @@ TEST_F(AutomaticSkinning, AFormKeepsItsProviderWhenTheHookGoes) {
   EXPECT_TRUE(ProviderList().empty());
 }
 
+// As the program shows them: the OK button painted by its handler too.
 TEST_F(AutomaticSkinning, MessageWindowsLeakNothing) {
+  const TRemovalToken programSkinning = InstallSkinning();
   Manager();
   const auto cycle = [&] {
     TOwned<TMessageForm> form(new TMessageForm(application.get(), "文件分割完毕"));

@@ -63,12 +63,12 @@ TEST_F(CaptionButtons, EachButtonAnswersItsHitCode) {
     const HWND window = form->Handle();
     TsSkinProvider* provider = ProviderOfForm(form);
     ASSERT_NE(provider, nullptr);
-    const std::vector<TacCaptionButton> buttons = provider->CaptionButtons();
+    const std::vector<TacCaptionButton> buttons = provider->Frame()->CaptionButtons();
     std::vector<int> codes;
     for (const TacCaptionButton& button : buttons) {
       codes.push_back(button.HitCode);
       EXPECT_EQ(HitAt(window, Centre(window, button.Rect)), button.HitCode);
-      EXPECT_EQ(provider->HotButton(), button.HitCode) << "the button under the mouse is hot";
+      EXPECT_EQ(provider->Frame()->HotButton(), button.HitCode) << "the button under the mouse is hot";
     }
     EXPECT_EQ(codes, c.buttons);
     const RECT icon = provider->IconRect();
@@ -78,7 +78,7 @@ TEST_F(CaptionButtons, EachButtonAnswersItsHitCode) {
                 HTSYSMENU);
     }
     EXPECT_EQ(HitAt(window, ScreenPoint(window, form->Width() / 2, 10)), HTCAPTION);
-    EXPECT_EQ(provider->HotButton(), 0);
+    EXPECT_EQ(provider->Frame()->HotButton(), 0);
     EXPECT_EQ(HitAt(window, ScreenPoint(window, form->Width() / 2, form->Height() / 2)), HTCLIENT);
     form->Free();
   }
@@ -86,7 +86,7 @@ TEST_F(CaptionButtons, EachButtonAnswersItsHitCode) {
 
 TEST_F(CaptionButtons, ADisabledMinimizeButtonAnswersAsTheCaption) {
   TForm* form = ShownForm(bsSizeable, biSystemMenu | biMaximize);
-  for (const TacCaptionButton& button : ProviderOfForm(form)->CaptionButtons()) {
+  for (const TacCaptionButton& button : ProviderOfForm(form)->Frame()->CaptionButtons()) {
     if (button.HitCode != HTMINBUTTON) continue;
     EXPECT_FALSE(button.Enabled);
     EXPECT_EQ(HitAt(form->Handle(), Centre(form->Handle(), button.Rect)), HTCAPTION);
@@ -99,7 +99,7 @@ TEST_F(CaptionButtons, OnlyTheButtonThatTurnsHotIsRepainted) {
   TForm* form = ShownForm(bsSizeable, biSystemMenu | biMinimize | biMaximize);
   const HWND window = form->Handle();
   TsSkinProvider* provider = ProviderOfForm(form);
-  const std::vector<TacCaptionButton> buttons = provider->CaptionButtons();
+  const std::vector<TacCaptionButton> buttons = provider->Frame()->CaptionButtons();
   ASSERT_EQ(buttons.size(), 3u);
   const TacCaptionButton& close = buttons[0];
   const TacCaptionButton& maximize = buttons[1];
@@ -107,7 +107,7 @@ TEST_F(CaptionButtons, OnlyTheButtonThatTurnsHotIsRepainted) {
   const POINT onCaption = Centre(window, caption);
   SetCursorPos(onCaption.x, onCaption.y);
   SettledCapture(window);
-  ASSERT_EQ(provider->HotButton(), 0);
+  ASSERT_EQ(provider->Frame()->HotButton(), 0);
 
   for (const TRect& r : {caption, maximize.Rect, close.Rect}) Mark(window, r);
   ASSERT_TRUE(StillMarked(window, caption)) << "the marker shows";
@@ -153,13 +153,13 @@ TEST_F(CaptionButtons, APressCountsOnlyWhenReleasedOverTheSameButton) {
     SCOPED_TRACE(c.name);
     commands.clear();
     TRect button{};
-    for (const TacCaptionButton& b : provider->CaptionButtons()) {
+    for (const TacCaptionButton& b : provider->Frame()->CaptionButtons()) {
       if (b.HitCode == c.pressed) button = b.Rect;
     }
     const POINT on = Centre(window, button);
     SendMessageW(window, WM_NCLBUTTONDOWN, c.pressed, PointParam(on));
     EXPECT_EQ(GetCapture(), window);
-    EXPECT_EQ(provider->HotButton(), c.pressed);
+    EXPECT_EQ(provider->Frame()->HotButton(), c.pressed);
     POINT release = on;
     if (c.release == OverCaption) release = ScreenPoint(window, form->Width() / 2, 10);
     if (c.release == OverClient) release = ScreenPoint(window, form->Width() / 2, form->Height() / 2);
@@ -167,7 +167,7 @@ TEST_F(CaptionButtons, APressCountsOnlyWhenReleasedOverTheSameButton) {
     SendMessageW(window, WM_LBUTTONUP, c.keys, PointParam(release));
     PumpUntil([] { return false; }, 30);
     EXPECT_EQ(commands, c.command == 0 ? std::vector<WPARAM>{} : std::vector<WPARAM>{c.command});
-    EXPECT_EQ(provider->HotButton(), 0);
+    EXPECT_EQ(provider->Frame()->HotButton(), 0);
     EXPECT_NE(GetCapture(), window);
   }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/program_skinning.h"
 #include "app/umain.h"
 #include "framework/message_form.h"
 #include "provider_fixture.h"
@@ -14,7 +15,7 @@
 #include "skin/model/mask_geometry.h"
 #include "skin/model/skin_model.h"
 #include "skinning/provider/s_skin_provider.h"
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/title_cover.h"
 
 namespace sundrel {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(FramePixels, CaptionButtonsShowTheCellOfTheirState) {
   TsSkinProvider* provider = ProviderOfForm(form);
   SetCursorPos(0, 0);
   SettledCapture(window);
-  for (const TacCaptionButton& button : provider->CaptionButtons()) {
+  for (const TacCaptionButton& button : provider->Frame()->CaptionButtons()) {
     SCOPED_TRACE(button.HitCode);
     ASSERT_GE(button.MaskIndex, 0);
     const int x = (button.Rect.Left + button.Rect.Right) / 2;
@@ -100,12 +101,13 @@ TEST_F(FramePixels, TheMainAndMessageWindowsShowTheSkinsFrame) {
   const auto expectSkinnedButtons = [&](TCustomForm* form) {
     TsSkinProvider* provider = ProviderOfForm(form);
     ASSERT_NE(provider, nullptr);
-    ASSERT_FALSE(provider->CaptionButtons().empty());
-    for (const TacCaptionButton& button : provider->CaptionButtons()) {
+    ASSERT_FALSE(provider->Frame()->CaptionButtons().empty());
+    for (const TacCaptionButton& button : provider->Frame()->CaptionButtons()) {
       SCOPED_TRACE(button.HitCode);
       EXPECT_GT(ExpectGlyphCell(form->Handle(), button, 0), 10);
     }
   };
+  const TRemovalToken programSkinning = InstallSkinning();
   auto* main = application->CreateForm<Tfrmmain>();
   ASSERT_TRUE(ShowSkinned(*main));
   SetCursorPos(0, 0);

@@ -10,11 +10,11 @@ namespace sundrel::testing {
 void TPicturePanel::BuildPicture() {
   data.PrepareCache();
   PaintControlSkin(data, {}, true, false, *data.CacheBmp(), {0, 0}, TRect{0, 0, Width(), Height()}, 0);
-  data.BGChanged = false;
+  data.MarkPictureCurrent();
 }
 
 void TPicturePanel::PaintWindow(HDC dc) {
-  const bool rebuilt = data.BGChanged;
+  const bool rebuilt = data.PictureStale();
   if (rebuilt) BuildPicture();
   BitBlt(dc, 0, 0, Width(), Height(), data.CacheBmp()->Canvas().Handle(), 0, 0, SRCCOPY);
   if (rebuilt) ChildrenUpdateEnded(this);

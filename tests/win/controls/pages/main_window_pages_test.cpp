@@ -21,7 +21,7 @@ TEST_F(MainWindowPages, BothPagesAreTheSkinnedOnes) {
   ASSERT_TRUE(pages->SkinData().IsSkinned(true));
   EXPECT_EQ(pages->SkinData().SkinSection(), "PAGECONTROL");
   EXPECT_FALSE(pages->HotTrack());
-  ASSERT_TRUE(PumpUntil([&] { return !pages->SkinData().BGChanged; }));
+  ASSERT_TRUE(PumpUntil([&] { return !pages->SkinData().PictureStale(); }));
   SaveScreenshot(form->Handle(), "main-window-split-page.png");
 
   const RECT tab = pages->TabItemRect(1);

@@ -36,7 +36,7 @@ void PageControlTest::SetUp() {
   two = SheetOf(pages, "Two");
   form->Show();
   ASSERT_TRUE(pages->SkinData().IsSkinned(true));
-  ASSERT_TRUE(PumpUntil([&] { return !pages->SkinData().BGChanged; })) << "the control paints itself";
+  ASSERT_TRUE(PumpUntil([&] { return !pages->SkinData().PictureStale(); })) << "the control paints itself";
 }
 
 std::unique_ptr<TBitmap> PageControlTest::Picture() const {

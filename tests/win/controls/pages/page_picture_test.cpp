@@ -86,7 +86,7 @@ TEST_F(PageControlTest, RenamingOrAddingAPageShowsItsTabAtOnce) {
     Picture();
     c.change();
     auto shown = Picture();
-    pages->SkinData().BGChanged = true;
+    pages->SkinData().MarkPictureStale();
     EXPECT_FALSE(Differ(*shown, *Picture(), pages->TabStripRect())) << "the tabs were painted from a stale picture";
   }
 }

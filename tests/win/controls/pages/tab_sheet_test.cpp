@@ -50,7 +50,7 @@ TEST_F(PageControlTest, APagesChildAsksThePageAndGetsThePageControlsPicture) {
     EXPECT_EQ(AskControl(one, c.code), AskControl(pages, c.code));
   }
   EXPECT_EQ(AskBackFillColor(one->Handle()), AskBackFillColor(pages->Handle()));
-  pages->SkinData().BGChanged = true;
+  pages->SkinData().MarkPictureStale();
   EXPECT_TRUE(AskControl(one, SMC_GET_BG_CHANGED)) << "the page's picture changes with the control's";
 }
 

@@ -42,7 +42,7 @@ TEST_F(ControlPaintLeaks, PaintsGiveBackWhatTheyTakeAndEndOnEveryPath) {
       UpdateWindow(window);
       const TResourceCount before = CountResources();
       for (int i = 0; i < LeakCycles(); ++i) {
-        handler->SkinData()->Updating = updating;
+        handler->SkinData()->SetPaintDeferred(updating);
         InvalidateRect(window, nullptr, TRUE);
         UpdateWindow(window);
         EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
@@ -60,7 +60,7 @@ TEST_F(ControlPaintLeaks, TheListColoursOfAComboBoxComeWithOneBrush) {
   SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Parts"));
   TacComboBoxWnd handler(combo, "COMBOBOX", manager, nullptr);
   handler.Create(true);
-  ASSERT_FALSE(handler.ForDialog);  // only outside a dialog are the list's colours the skin's
+  ASSERT_FALSE(handler.ForDialog());  // only outside a dialog are the list's colours the skin's
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
   GetComboBoxInfo(combo, &info);

@@ -11,12 +11,11 @@
 
 #include "controls/s_common_data.h"
 #include "dialog_frame_fixture.h"
-#include "skin_manager/menu_painter_link_win32.h"
 #include "skin_manager/skin_command_win32.h"
 #include "skinning/auto/ac_provider.h"
 #include "skinning/dialog_frame/ac_dialog_wnd.h"
-#include "skinning/menus/s_skinable_menus.h"
-#include "skinning/provider/frame_geometry.h"
+#include "skinning/menus/skinned_menus.h"
+#include "skinning/frame/frame_geometry.h"
 
 namespace sundrel {
 namespace {
@@ -51,11 +50,7 @@ class DialogMessages : public DialogFrameTest {
  protected:
   void SetUp() override {
     // The skin paints popup menus, as in the program: the manager made next gets the painter.
-    // Set here rather than by the program's registration, which would hold for every test here.
-    previousPainterFactory = MenuPainterFactory();
-    SetMenuPainterFactory([](TsSkinManager& manager) -> std::unique_ptr<TacMenuPainterLink> {
-      return std::make_unique<TsSkinableMenus>(manager);
-    });
+    skinnedMenus = SkinPopupMenus();
     DialogFrameTest::SetUp();
     TDialogTemplate dialogTemplate{};
     dialogTemplate.Head.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_MINIMIZEBOX | WS_VISIBLE;
@@ -73,7 +68,7 @@ class DialogMessages : public DialogFrameTest {
   void TearDown() override {
     if (IsWindow(dialog)) DestroyWindow(dialog);
     DialogFrameTest::TearDown();
-    SetMenuPainterFactory(previousPainterFactory);
+    skinnedMenus.Remove();
   }
 
   // The top strip of the window on the screen, down to the client area.
@@ -94,13 +89,13 @@ class DialogMessages : public DialogFrameTest {
     return differing;
   }
   TacCaptionButton Button(int hitCode) {
-    for (const TacCaptionButton& button : frame->CaptionButtons()) {
+    for (const TacCaptionButton& button : frame->Frame().CaptionButtons()) {
       if (button.HitCode == hitCode) return button;
     }
     ADD_FAILURE() << "no button " << hitCode;
     return {};
   }
-  TMenuPainterFactory previousPainterFactory = nullptr;
+  TRemovalToken skinnedMenus;
   HWND dialog = nullptr;
   TacDialogWnd* frame = nullptr;
 };
@@ -108,7 +103,7 @@ class DialogMessages : public DialogFrameTest {
 TEST_F(DialogMessages, ACaptionSetWhileShownIsPaintedInTheSkinnedTitle) {
   const TScreenShot before = SettledCapture(TitleArea());
   SetWindowTextW(dialog, L"Parts of movie.avi, joined again");
-  EXPECT_EQ(frame->Caption, "Parts of movie.avi, joined again");
+  EXPECT_EQ(frame->Caption(), "Parts of movie.avi, joined again");
   const TScreenShot after = SettledCapture(TitleArea());
   EXPECT_NE(before, after) << "the new caption shows";
   EXPECT_EQ(TitleDiffersFromPicture(after), 0) << "the title on the screen is the skinned one";
@@ -130,16 +125,16 @@ TEST_F(DialogMessages, ACaptionSetWhileHiddenShowsWhenTheDialogDoes) {
 TEST_F(DialogMessages, TheActiveLookFollowsActivationOnlyWhileShown) {
   const TScreenShot active = SettledCapture(TitleArea());
   SendMessageW(dialog, WM_NCACTIVATE, FALSE, 0);
-  EXPECT_FALSE(frame->DialogActive);
+  EXPECT_FALSE(frame->Frame().Active());
   const TScreenShot inactive = SettledCapture(TitleArea());
   EXPECT_NE(active, inactive);
   EXPECT_EQ(TitleDiffersFromPicture(inactive), 0);
   SendMessageW(dialog, WM_NCACTIVATE, TRUE, 0);
-  EXPECT_TRUE(frame->DialogActive);
+  EXPECT_TRUE(frame->Frame().Active());
 
   ShowWindow(dialog, SW_HIDE);
   SendMessageW(dialog, WM_NCACTIVATE, FALSE, 0);
-  EXPECT_TRUE(frame->DialogActive) << "a hidden dialog keeps its look";
+  EXPECT_TRUE(frame->Frame().Active()) << "a hidden dialog keeps its look";
 }
 
 // While the system takes the change with redrawing off, paints that the dialog and its controls
@@ -181,14 +176,14 @@ TEST_F(DialogMessages, OnlyTheButtonThatChangesStateIsRepainted) {
   const POINT onCaption = Centre(dialog, caption);
   SetCursorPos(onCaption.x, onCaption.y);
   SettledCapture(dialog);
-  ASSERT_EQ(frame->HotButton(), 0);
+  ASSERT_EQ(frame->Frame().HotButton(), 0);
 
   // Hot: the close button turns hot; the caption and the minimize button are left as they were.
   for (const TRect& r : {caption, minimize.Rect, close.Rect}) Mark(dialog, r);
   ASSERT_TRUE(StillMarked(dialog, caption)) << "the marker shows";
   SetCursorPos(onClose.x, onClose.y);
   SendMessageW(dialog, WM_NCHITTEST, 0, MAKELPARAM(onClose.x, onClose.y));
-  EXPECT_EQ(frame->HotButton(), HTCLOSE);
+  EXPECT_EQ(frame->Frame().HotButton(), HTCLOSE);
   EXPECT_FALSE(StillMarked(dialog, close.Rect));
   EXPECT_TRUE(StillMarked(dialog, caption));
   EXPECT_TRUE(StillMarked(dialog, minimize.Rect));
@@ -204,7 +199,7 @@ TEST_F(DialogMessages, OnlyTheButtonThatChangesStateIsRepainted) {
   // Released over the caption: the button goes back to normal and the dialog stays.
   SetCursorPos(onCaption.x, onCaption.y);
   SendMessageW(dialog, WM_NCLBUTTONUP, HTCAPTION, MAKELPARAM(onCaption.x, onCaption.y));
-  EXPECT_EQ(frame->HotButton(), 0);
+  EXPECT_EQ(frame->Frame().HotButton(), 0);
   EXPECT_GT(ExpectGlyphCell(*Manager(), dialog, close, 0), 10);
   EXPECT_TRUE(IsWindowVisible(dialog));
   SetCursorPos(0, 0);  // off every window the next tests show

@@ -47,7 +47,7 @@ TEST_F(FileDialogFrame, TheOpenDialogsControlsCarryTheirHandlers) {
   RunSkinned(dialog, [&](HWND window) {
     TacDialogWnd* frame = DialogFrameOf(window);
     ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(frame->CaptionButtons().size(), 1u) << "no minimize or maximize box: the close button only";
+    ASSERT_EQ(frame->Frame().CaptionButtons().size(), 1u) << "no minimize or maximize box: the close button only";
     HWND list = FileList(window);
     ASSERT_NE(list, nullptr) << "the file list comes after the dialog and is skinned too";
     EXPECT_NE(dynamic_cast<TacListViewWnd*>(TacMainWnd::Find(list)), nullptr);
@@ -62,7 +62,7 @@ TEST_F(FileDialogFrame, TheOpenDialogsControlsCarryTheirHandlers) {
     }
     for (HWND control : {GetDlgItem(window, IDOK), NameBox(window), list}) {
       SCOPED_TRACE(ClassNameOf(control));
-      EXPECT_TRUE(TacMainWnd::Find(control)->ForDialog);
+      EXPECT_TRUE(TacMainWnd::Find(control)->ForDialog());
     }
     Cancel(window);
   });

@@ -38,7 +38,7 @@ TEST_F(MessageBoxFrame, IsSkinnedWithTheSkinsCaptionButtons) {
               ASSERT_NE(frame, nullptr);
               EXPECT_EQ(SendSkinCommand(box, SMC_IS_SKINNED), 1);
               EXPECT_EQ(GetWindowLongW(box, GWL_STYLE) & WS_SYSMENU, 0) << "the system draws no buttons of its own";
-              const std::vector<TacCaptionButton> buttons = frame->CaptionButtons();
+              const std::vector<TacCaptionButton> buttons = frame->Frame().CaptionButtons();
               ASSERT_EQ(buttons.size(), 1u) << "a message box has only the close button";
               EXPECT_EQ(buttons[0].HitCode, HTCLOSE);
               ASSERT_GE(buttons[0].MaskIndex, 0);
@@ -55,18 +55,18 @@ TEST_F(MessageBoxFrame, TheCloseButtonIsHitAndPressedByTheSkin) {
   RunMessageBox([&](HWND box) {
     TacDialogWnd* frame = DialogFrameOf(box);
     ASSERT_NE(frame, nullptr);
-    const TacCaptionButton close = frame->CaptionButtons().at(0);
+    const TacCaptionButton close = frame->Frame().CaptionButtons().at(0);
     RECT bounds{};
     GetWindowRect(box, &bounds);
     const POINT centre{bounds.left + (close.Rect.Left + close.Rect.Right) / 2,
                        bounds.top + (close.Rect.Top + close.Rect.Bottom) / 2};
     SetCursorPos(centre.x, centre.y);
     EXPECT_EQ(SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTCLOSE);
-    EXPECT_EQ(frame->HotButton(), HTCLOSE) << "the button under the mouse turns hot";
+    EXPECT_EQ(frame->Frame().HotButton(), HTCLOSE) << "the button under the mouse turns hot";
     EXPECT_GT(ExpectGlyphCell(*Manager(), box, close, 1), 10);
     SetCursorPos(centre.x - 60, centre.y);
     EXPECT_EQ(SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(centre.x - 60, centre.y)), HTCAPTION);
-    EXPECT_EQ(frame->HotButton(), 0);
+    EXPECT_EQ(frame->Frame().HotButton(), 0);
   });
 }
 
@@ -106,13 +106,13 @@ TEST_F(MessageBoxFrame, SystemMenuHasTheDialogsCommands) {
   RunMessageBox([&](HWND box) {
     TacDialogWnd* frame = DialogFrameOf(box);
     ASSERT_NE(frame, nullptr);
-    TacSystemMenu& menu = frame->SystemMenu();
-    EXPECT_EQ(menu.miClose->Caption(), "Close\tAlt+F4");
-    EXPECT_TRUE(menu.miClose->Visible());
-    EXPECT_TRUE(menu.miMove->Enabled());
-    EXPECT_FALSE(menu.miMinimize->Visible()) << "no minimize box";
-    EXPECT_FALSE(menu.miMaximize->Visible()) << "no maximize box";
-    EXPECT_FALSE(menu.miSize->Visible()) << "a fixed frame";
+    TsSystemMenu& menu = frame->Frame().SystemMenu();
+    EXPECT_EQ(menu.ItemClose->Caption(), "Close\tAlt+F4");
+    EXPECT_TRUE(menu.ItemClose->Visible());
+    EXPECT_TRUE(menu.ItemMove->Enabled());
+    EXPECT_FALSE(menu.ItemMinimize->Visible()) << "no minimize box";
+    EXPECT_FALSE(menu.ItemMaximize->Visible()) << "no maximize box";
+    EXPECT_FALSE(menu.ItemSize->Visible()) << "a fixed frame";
   });
 }
 

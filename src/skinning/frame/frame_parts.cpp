@@ -1,4 +1,4 @@
-#include "skinning/provider/frame_parts.h"
+#include "skinning/frame/frame_parts.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "skin/mask/mask_glyph.h"
 #include "skin/mask/mask_rect.h"
 #include "skin/section/control_picture.h"
-#include "skinning/provider/frame_geometry.h"
+#include "skinning/frame/frame_geometry.h"
 
 namespace sundrel {
 

@@ -1,4 +1,4 @@
-#include "skinning/provider/title_buttons.h"
+#include "skinning/frame/title_buttons.h"
 
 namespace sundrel {
 

@@ -1,4 +1,4 @@
-#include "skinning/provider/title_bar_mouse.h"
+#include "skinning/frame/title_bar_mouse.h"
 
 #include <windowsx.h>
 

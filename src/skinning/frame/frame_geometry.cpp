@@ -1,4 +1,4 @@
-#include "skinning/provider/frame_geometry.h"
+#include "skinning/frame/frame_geometry.h"
 
 namespace sundrel {
 

@@ -1,4 +1,4 @@
-#include "skinning/provider/title_cover.h"
+#include "skinning/frame/title_cover.h"
 
 #include "base/handles_win32.h"
 #include "framework/application.h"

@@ -1,7 +1,7 @@
-// The parts of a skinned frame that a framework form's provider and a system dialog's frame share:
-// the caption buttons laid out from the right edge, what lies under the mouse, the title band with
-// its "TITLEBAR" image, the window region cut from the skin's corners, and the frame strips copied
-// from a picture of the whole window to the screen.
+// The pieces the frame engine (ac_frame.h) is built of: the caption buttons laid out from the
+// right edge, what lies under the mouse, the title band with its "TITLEBAR" image, the window
+// region cut from the skin's corners, and the frame strips copied from a picture of the whole
+// window to the screen.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,7 @@
 
 #include "base/handles_win32.h"
 #include "framework/bitmap.h"
-#include "skinning/provider/title_buttons.h"
+#include "skinning/frame/title_buttons.h"
 
 namespace sundrel {
 

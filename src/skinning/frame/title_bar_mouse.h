@@ -1,8 +1,7 @@
-// The mouse on a skinned title bar, as a form's provider and a system dialog's frame both handle
-// it: hit testing with the system's answer for the borders, hot and pressed caption buttons, the
-// button commands on release, double clicks, the system menu on the icon and on a right click.
-// The frame that uses it says where its buttons are, how a changed button reaches the screen and
-// where its system menu opens.
+// The mouse on a skinned title bar, as the frame engine (ac_frame.h) handles it: hit testing with
+// the system's answer for the borders, hot and pressed caption buttons, the button commands on
+// release, double clicks, the system menu on the icon and on a right click. The frame says where
+// its buttons are, how a changed button reaches the screen and where its system menu opens.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +9,7 @@
 #include <vector>
 
 #include "framework/control.h"
-#include "skinning/provider/title_buttons.h"
+#include "skinning/frame/title_buttons.h"
 
 namespace sundrel {
 
