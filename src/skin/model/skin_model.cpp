@@ -9,6 +9,7 @@
 #include "skin/model/section_table.h"
 #include "skin/model/skin_info.h"
 #include "skin/model/stored_skin_tables.h"
+#include "skin/model/value_limits.h"
 #include "skin/options/options_text.h"
 
 namespace sundrel {
@@ -65,9 +66,13 @@ void RecolourGradient(TsGradArray& steps, const std::function<TColor(TColor)>& c
 
 void SkinModel::Load(std::string_view optionsText, SkinImageSource& images) {
   Clear();
-  Reindexed([&] {
+  Built([&] {
+    if (static_cast<int64_t>(optionsText.size()) > kMaxOptionsTextSize) {
+      throw ESkinTooLarge(FormatText(SOptionsTextTooLarge, {std::to_string(optionsText.size()),
+                                                            std::to_string(kMaxOptionsTextSize)}));
+    }
     const OptionsText options(optionsText);
-    DecodedImages pictures(images);
+    DecodedImages pictures(images, pictureBudget_);
     master_ = LoadMasterBitmap(options, pictures);
     AppendMaskRecords(options, pictures, masks_, warnings_);
     AppendPatternRecords(options, pictures, patterns_, masks_);
@@ -78,10 +83,10 @@ void SkinModel::Load(std::string_view optionsText, SkinImageSource& images) {
 
 void SkinModel::LoadStoredSkin(const TsStoredSkin& skin) {
   Clear();
-  Reindexed([&] {
-    master_ = StoredMasterBitmap(skin);
-    AppendStoredMaskRecords(skin.Images, masks_);
-    AppendStoredPatternRecords(skin.Patterns, patterns_);
+  Built([&] {
+    master_ = StoredMasterBitmap(skin, pictureBudget_);
+    AppendStoredMaskRecords(skin.Images, pictureBudget_, masks_);
+    AppendStoredPatternRecords(skin.Patterns, pictureBudget_, patterns_);
     AppendStoredSectionRecords(skin.GeneralData, system_, sections_);
     ReadStoredSkinInformation(skin, info_);
   });
@@ -93,6 +98,7 @@ void SkinModel::Clear() {
   patterns_.clear();
   master_.reset();
   warnings_.clear();
+  pictureBudget_ = PictureBudget();
   // What the next skin does not say must not be left over from this one.
   TsSkinData blank;
   blank.SkinFolder = std::move(info_.SkinFolder);
@@ -127,6 +133,13 @@ void SkinModel::ShiftColours(int hueOffset, int saturation) {
   if (towardsGrey != 0) {
     Recolour([towardsGrey](TColor color) { return color == kNoColour ? color : ShiftSaturation(color, towardsGrey); });
   }
+}
+
+void SkinModel::Finish() {
+  for (TsMaskData& mask : masks_) LimitMaskValues(mask);
+  for (TsGeneralData& section : sections_) LimitSectionValues(section);
+  LimitSkinInformation(info_);
+  Reindex();
 }
 
 void SkinModel::Reindex() {
