@@ -1,13 +1,17 @@
-// What a skin may cost: the budget of its decoded pictures, the size of its options text, and the
-// ranges its numbers are brought into.
+// What a skin may cost: the budget of its decoded pictures, the size of its options text, the
+// files a skin folder may read, and the ranges its numbers are brought into.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/os_file.h"
 #include "oversized_packs.h"
 #include "skin/image/decoded_images.h"
 #include "skin/model/packed_skin.h"
@@ -146,6 +150,88 @@ TEST(SkinLimitsTest, TheSkinsNumbersAreBroughtIntoTheirRangesOnceBuilt) {
   const TsGeneralData& b = model.Sections()[model.GetSkinIndex("B")];
   EXPECT_EQ((std::array{b.Transparency, b.FadingIterations}), (std::array{40, 20}));
   EXPECT_EQ(b.HotTransparency, 100) << "the common sections' numbers are brought into range too";
+}
+
+// Files of a skin folder as the system would give them: by full path, with their bytes, or as a
+// device that cannot tell its size. Every path opened is written down.
+class SkinFolderFiles final : public FileSystem {
+ public:
+  std::map<std::string, Bytes> files;
+  std::string device;
+  std::vector<std::string> opened;
+
+  OpenResult Open(const std::string& path, FileMode, FileShare) override {
+    opened.push_back(path);
+    if (path == device) return {std::make_unique<File>(Bytes{}, true), ""};
+    const auto it = files.find(path);
+    if (it == files.end()) return {nullptr, "not here"};
+    return {std::make_unique<File>(it->second, false), ""};
+  }
+  std::string ExpandFileName(const std::string& path) override { return path; }
+  bool SameFile(const std::string& a, const std::string& b) override { return a == b; }
+  bool FileExists(const std::string& path) override { return files.count(path) > 0; }
+  bool FolderExists(const std::string&) override { return false; }
+  std::vector<FolderEntry> ListFolder(const std::string&) override { return {}; }
+  bool RemoveFile(const std::string&) override { return false; }
+  bool RenameFile(const std::string&, const std::string&) override { return false; }
+
+ private:
+  class File final : public OsFile {
+   public:
+    File(Bytes bytes, bool device) : bytes_(std::move(bytes)), device_(device) {}
+    int64_t Read(void* buffer, int64_t count) override {
+      const int64_t moved = std::min<int64_t>(count, static_cast<int64_t>(bytes_.size()) - position_);
+      std::copy_n(bytes_.begin() + position_, moved, static_cast<uint8_t*>(buffer));
+      position_ += moved;
+      return moved;
+    }
+    int64_t Write(const void*, int64_t) override { return -1; }
+    int64_t Seek(int64_t offset, SeekOrigin origin) override {
+      if (origin == SeekOrigin::End) return device_ ? -1 : (position_ = static_cast<int64_t>(bytes_.size()) + offset);
+      return position_ = (origin == SeekOrigin::Begin ? 0 : position_) + offset;
+    }
+    bool SetSize(int64_t) override { return false; }
+
+   private:
+    Bytes bytes_;
+    bool device_;
+    int64_t position_ = 0;
+  };
+  ScopedFileSystem installed_{*this};
+};
+
+TEST(SkinLimitsTest, ASkinFolderReadsOnlyPlainFileNamesInItself) {
+  SkinFolderFiles disk;
+  disk.files = {{"skin\\MASTER.BMP", test::SolidBmp(4, 4, 0x112233)},
+                {"skin\\OWN.BMP", test::SolidBmp(3, 2, 0x445566)},
+                {"Outside.bmp", test::SolidBmp(3, 2, 0x445566)}};
+  disk.device = "skin\\PORT.BMP";
+  FolderImages files("skin\\");
+  SkinModel model;
+  model.Load(
+      "[GLOBALINFO]\nMASTERBITMAP=MASTER.BMP\n[A]\nOWN=!OWN.BMP!1!0!0\nUP=!..\\OUTSIDE.BMP!1!0!0\n"
+      "FULL=!C:\\OUTSIDE.BMP!1!0!0\nNUL=!NUL.BMP!1!0!0\nPORT=!PORT.BMP!1!0!0\n",
+      files);
+  EXPECT_EQ(model.MasterBitmap().Width(), 4);
+  EXPECT_GE(model.GetMaskIndexDirect("A", "OWN"), 0);
+  for (const char* key : {"UP", "FULL", "NUL", "PORT"}) EXPECT_EQ(model.GetMaskIndexDirect("A", key), -1) << key;
+  // A device that answers no size costs only its own key.
+  EXPECT_EQ(disk.opened, (std::vector<std::string>{"skin\\MASTER.BMP", "skin\\OWN.BMP", "skin\\PORT.BMP"}));
+}
+
+TEST(SkinLimitsTest, ASkinFolderWhoseFilesHoldMoreThanAPackMayIsRefused) {
+  SkinFolderFiles disk;
+  const Bytes half(static_cast<size_t>(kMaxSkinFileBytes / 2), 0);
+  disk.files = {{"skin\\A.BMP", half}, {"skin\\B.BMP", half}, {"skin\\C.BMP", {1}}};
+  FolderImages files("skin\\");
+  EXPECT_TRUE(files.FindImage("A.BMP"));
+  EXPECT_TRUE(files.FindImage("B.BMP"));
+  try {
+    files.FindImage("C.BMP");
+    ADD_FAILURE() << "the skin folder read beyond its budget";
+  } catch (const ESkinTooLarge& error) {
+    EXPECT_EQ(error.Message(), "its files hold more than 67108864 bytes");
+  }
 }
 
 }  // namespace
