@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "paint/solid_fill.h"
+
 namespace sundrel {
 
 namespace {
@@ -226,9 +228,7 @@ class RleWriter {
 
 void DecodeRunLength(std::span<const uint8_t> file, const BmpFormat& format, TacMemBitmap& bitmap) {
   const Bgr background = PaletteColor(format, 0);
-  for (int y = 0; y < format.height; ++y) {
-    for (int x = 0; x < format.width; ++x) Put(bitmap.Row(y), x, background);
-  }
+  for (int y = 0; y < format.height; ++y) FillRun(bitmap.Row(y), format.width, background.data());
   const std::span<const uint8_t> data = file.subspan(format.pixelOffset);
   const bool nibbles = format.compression == kRle4;
   RleWriter out(format, bitmap);

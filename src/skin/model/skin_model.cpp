@@ -16,13 +16,24 @@ namespace sundrel {
 
 namespace {
 
-// Holes and greys keep their colour, so the key colour stays exact and greys stay grey.
+// Holes and greys keep their colour, so the key colour stays exact and greys stay grey. Skin
+// pictures are drawn in runs of few colours, so a pixel of the colour before it takes the same
+// result without asking again: a picture of the largest size costs about a second otherwise.
 void RecolourPixels(TacMemBitmap& bitmap, const std::function<TColor(TColor)>& change) {
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const TColor pixel = bitmap.Pixel(x, y);
-      const bool grey = RedOf(pixel) == GreenOf(pixel) && RedOf(pixel) == BlueOf(pixel);
-      if (pixel != clFuchsia && !grey) bitmap.SetPixel(x, y, change(pixel));
+  const TacPixels pixels = bitmap.Pixels();
+  TColor before = clFuchsia, after = clFuchsia;
+  for (int y = 0; y < pixels.Height; ++y) {
+    uint8_t* p = pixels.Row(y);
+    for (int x = 0; x < pixels.Width; ++x, p += pixels.BytesPerPixel) {
+      const TColor pixel = RGBColor(p[2], p[1], p[0]);
+      if (pixel != before) {
+        const bool grey = p[0] == p[1] && p[1] == p[2];
+        before = pixel;
+        after = pixel == clFuchsia || grey ? pixel : change(pixel);
+      }
+      p[0] = static_cast<uint8_t>(BlueOf(after));
+      p[1] = static_cast<uint8_t>(GreenOf(after));
+      p[2] = static_cast<uint8_t>(RedOf(after));
     }
   }
 }
