@@ -73,8 +73,8 @@ inline OversizedPack TooManyEntries(int32_t entries) {
 // An options text one byte over its limit, all comment lines.
 inline OversizedPack OptionsBeyondTheirLimit() {
   std::string options;
-  while (options.size() < (1 << 20)) options += ";" + std::string(62, 'x') + "\r\n";
-  options += ";";
+  while (options.size() <= (1 << 20)) options += ";" + std::string(62, 'x') + "\r\n";
+  options.resize((1 << 20) + 1);
   return {"Options", PackBuilder().Add("Options.dat", AsBytes(options)).Build(),
           "The skin pack is too large: its \"Options.dat\" declares 1048577 bytes, more than 1048576"};
 }
