@@ -8,13 +8,15 @@ seconds=${1:-60}
 artifacts=$SUNDREL_BUILD/fuzz/artifacts
 mkdir -p "$artifacts"
 
-# The longest input a target is given. libFuzzer's own choice is its longest seed, at least
-# 4 KiB (0 keeps it); a whole skin needs room for a thousand entries or a pack whose pictures
-# outgrow the skin's budget.
-max_len() {
+# What a target needs beyond the others: the longest input it is given (libFuzzer's own choice
+# is its longest seed, at least 4 KiB) and how long one input may take. A whole skin needs room
+# for a thousand entries or a zip bomb at the unpacked limit, and one input may decode and
+# recolour 64 MiB of pictures: about a second under the sanitizers, several on a busy machine
+# (libFuzzer counts wall time).
+target_flags() {
   case $1 in
-    skin) echo 131072 ;;
-    *) echo 0 ;;
+    skin) echo -max_len=131072 -timeout=30 ;;
+    *) echo -timeout=10 ;;
   esac
 }
 
@@ -26,8 +28,9 @@ for target in "$SUNDREL_BUILD"/fuzz/tests/fuzz/*_fuzz; do
   built_seeds=$SUNDREL_BUILD/fuzz/tests/fuzz/seeds/$name
   [ -d "$built_seeds" ] && seeds+=("$built_seeds")
   echo "-- $name"
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len="$(max_len "$name")" \
-      -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$scratch" "${seeds[@]}" >"$scratch.log" 2>&1; then
+  read -ra flags <<<"$(target_flags "$name")"
+  if ! "$target" -max_total_time="$seconds" "${flags[@]}" -rss_limit_mb=1024 -print_final_stats=1 \
+      -artifact_prefix="$artifacts/$name-" "$scratch" "${seeds[@]}" >"$scratch.log" 2>&1; then
     tail -n 60 "$scratch.log"
     rm -rf "$scratch" "$scratch.log"
     echo "fuzzing $name found a fault; the input is in $artifacts"
