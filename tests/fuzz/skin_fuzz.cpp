@@ -61,9 +61,9 @@ void CheckLimits(const SkinModel& model) {
 void PaintSections(const SkinModel& model, Canvas& canvas) {
   for (int i = 0; i < static_cast<int>(model.Sections().size()); ++i) {
     const std::string& name = model.Sections()[i].SectionName;
-    const TacControlSkin control{{i, name, model.GetTextureIndex(i, name, "PATTERN"),
-                                  model.GetTextureIndex(i, name, "HOTPATTERN")},
-                                 model.GetMaskIndex(i, name, "BORDERSMASK")};
+    const TacControlSkin control{
+        {i, name, model.GetTextureIndex(i, name, "PATTERN"), model.GetTextureIndex(i, name, "HOTPATTERN")},
+        model.GetMaskIndex(i, name, "BORDERSMASK")};
     for (int state = 0; state < 3; ++state) {
       for (const TRect& r : canvas.Targets()) {
         const TacPaintTarget target{canvas.bitmap.Pixels(), r, {r.Left - 4, r.Top + 2}, state, canvas.Parent()};

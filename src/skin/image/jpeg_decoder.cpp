@@ -73,8 +73,9 @@ void ToBgr(const uint8_t* src, int components, int width, uint8_t* dst) {
 
 // Everything between setjmp and a possible longjmp lives in this frame and has no destructor to
 // skip, apart from the picture, whose owner is the caller.
-bool Decode(std::span<const uint8_t> file, const PictureClaim& claim, jpeg_decompress_struct& info, ErrorManager& errors,
-            jpeg_source_mgr& source, jpeg_progress_mgr& progress, TacMemBitmap& bitmap, std::string& problem) {
+bool Decode(std::span<const uint8_t> file, const PictureClaim& claim, jpeg_decompress_struct& info,
+            ErrorManager& errors, jpeg_source_mgr& source, jpeg_progress_mgr& progress, TacMemBitmap& bitmap,
+            std::string& problem) {
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = OnError;
   errors.base.emit_message = OnMessage;

@@ -14,8 +14,8 @@ PictureClaim PictureBudget::ClaimFor(std::string name) {
   return [this, name = std::move(name)](int width, int height) {
     const int64_t bytes = DecodedBytesOf(width, height);
     if (bytes > limit_ - used_) {
-      throw ESkinTooLarge(FormatText(SSkinPicturesTooLarge, {std::to_string(limit_), name, std::to_string(width),
-                                                             std::to_string(height)}));
+      throw ESkinTooLarge(FormatText(SSkinPicturesTooLarge,
+                                     {std::to_string(limit_), name, std::to_string(width), std::to_string(height)}));
     }
     used_ += bytes;
   };

@@ -79,8 +79,8 @@ void SkinModel::Load(std::string_view optionsText, SkinImageSource& images) {
   Clear();
   Built([&] {
     if (static_cast<int64_t>(optionsText.size()) > kMaxOptionsTextSize) {
-      throw ESkinTooLarge(FormatText(SOptionsTextTooLarge, {std::to_string(optionsText.size()),
-                                                            std::to_string(kMaxOptionsTextSize)}));
+      throw ESkinTooLarge(
+          FormatText(SOptionsTextTooLarge, {std::to_string(optionsText.size()), std::to_string(kMaxOptionsTextSize)}));
     }
     const OptionsText options(optionsText);
     DecodedImages pictures(images, pictureBudget_);

@@ -32,9 +32,9 @@ void LimitMaskValues(TsMaskData& mask) {
 }
 
 void LimitSectionValues(TsGeneralData& section) {
-  for (int32_t* percent : {&section.Transparency, &section.HotTransparency, &section.GradientPercent,
-                           &section.HotGradientPercent, &section.ImagePercent, &section.HotImagePercent,
-                           &section.ShadowTransparency}) {
+  for (int32_t* percent :
+       {&section.Transparency, &section.HotTransparency, &section.GradientPercent, &section.HotGradientPercent,
+        &section.ImagePercent, &section.HotImagePercent, &section.ShadowTransparency}) {
     LimitPercent(*percent);
   }
   Limit(section.ShadowBlur, 0, kMaxSkinSteps);

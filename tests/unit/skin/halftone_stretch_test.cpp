@@ -46,8 +46,8 @@ TEST(StretchHalftone, AveragesWhenShrinkingAndInterpolatesWhenGrowing) {
       {{0, 90, 30}, {30, 50}},                      // 1.5 source pixels each: (0 + 45) / 1.5, (45 + 30) / 1.5
       {{0, 200}, {0, 50, 150, 200}},                // centres at -1/4, 1/4, 3/4, 5/4
       {{10, 20, 255}, {10, 13, 18, 79, 196, 255}},  // halves round up: 12.5 gives 13
-      {Stripes(32), {100}},                          // up to 32 source pixels: all of them
-      {Stripes(64), {200}},                          // beyond: 32 spread evenly, here every second one
+      {Stripes(32), {100}},                         // up to 32 source pixels: all of them
+      {Stripes(64), {200}},                         // beyond: 32 spread evenly, here every second one
   };
   for (const Case& c : cases) {
     TacMemBitmap source = GreyRow(c.source);

@@ -45,13 +45,13 @@ inline PackBytes EmptyRunLengthBmp(int32_t width, int32_t height) {
 // Two pictures of 4096 x 4096 pixels (48 MiB each once decoded): each is within the limits of a
 // single picture, together they are beyond the skin's budget.
 inline OversizedPack PicturesBeyondTheBudget() {
-  const std::string options =
-      "[GLOBALINFO]\r\nMASTERBITMAP=HUGE1.BMP\r\n[PANEL]\r\nBORDERSMASK=!HUGE2.BMP!3!1!0\r\n";
-  return {"Pictures", PackBuilder()
-                          .Add("Options.dat", AsBytes(options))
-                          .Add("Huge1.bmp", EmptyRunLengthBmp(4096, 4096))
-                          .Add("Huge2.bmp", EmptyRunLengthBmp(4096, 4096))
-                          .Build(),
+  const std::string options = "[GLOBALINFO]\r\nMASTERBITMAP=HUGE1.BMP\r\n[PANEL]\r\nBORDERSMASK=!HUGE2.BMP!3!1!0\r\n";
+  return {"Pictures",
+          PackBuilder()
+              .Add("Options.dat", AsBytes(options))
+              .Add("Huge1.bmp", EmptyRunLengthBmp(4096, 4096))
+              .Add("Huge2.bmp", EmptyRunLengthBmp(4096, 4096))
+              .Build(),
           "its pictures would take more than 67108864 bytes once decoded (\"HUGE2.BMP\", 4096 x 4096 pixels, does not "
           "fit)"};
 }
