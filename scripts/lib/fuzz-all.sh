@@ -36,6 +36,6 @@ for target in "$SUNDREL_BUILD"/fuzz/tests/fuzz/*_fuzz; do
     echo "fuzzing $name found a fault; the input is in $artifacts"
     exit 1
   fi
-  grep -E '^#[0-9]+ +DONE|^stat::number_of_executed_units|^stat::peak_rss_mb' "$scratch.log" || true
+  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|^stat::peak_rss_mb' "$scratch.log" || true
   rm -rf "$scratch" "$scratch.log"
 done
