@@ -23,6 +23,14 @@ std::string ExtractFileName(std::string_view path);
 // "D:\video\" for D:\video\clip.avi; empty when the text has neither.
 std::string ExtractFilePath(std::string_view path);
 
+// Whether the text is a plain file name: joined to a folder, it names a file inside that folder on
+// Windows and elsewhere. It is not empty and holds no path delimiter ("\" or "/"), no drive or
+// stream colon and no character that Windows refuses in names (controls, < > " | ? *); it does
+// not end in a blank or a full stop (Windows drops them, so "." and ".." are out too); and it is
+// no device (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9, CONIN$, CONOUT$), whatever its
+// extension.
+bool IsPlainFileName(std::string_view name);
+
 // Appends a delimiter unless the text already ends in one. In UTF-8 a delimiter byte is never
 // part of a longer character, so looking at the last byte is the same as looking at the last
 // character.

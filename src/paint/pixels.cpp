@@ -1,6 +1,7 @@
 #include "paint/pixels.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <utility>
@@ -9,7 +10,7 @@ namespace sundrel {
 
 TacMemBitmap::TacMemBitmap(int width, int height, int bytesPerPixel, bool bottomUp)
     : TacMemBitmap(width, height, bytesPerPixel, bottomUp, LeaveUnfilled{}) {
-  std::fill(bits_.begin(), bits_.end(), uint8_t{0});
+  if (size_ != 0) std::memset(bits_.get(), 0, size_);
 }
 
 TacMemBitmap TacMemBitmap::ToFill(int width, int height, int bytesPerPixel) {
@@ -23,22 +24,26 @@ TacMemBitmap::TacMemBitmap(int width, int height, int bytesPerPixel, bool bottom
   if (height != 0 && stride > std::numeric_limits<ptrdiff_t>::max() / static_cast<size_t>(height)) {
     throw std::bad_alloc();
   }
-  bits_.resize(stride * height);
+  size_ = stride * height;
   pixels_.Width = width;
   pixels_.Height = height;
   pixels_.BytesPerPixel = bytesPerPixel;
-  if (bits_.empty()) return;
+  if (size_ == 0) return;
+  bits_.reset(new uint8_t[size_]);  // default-initialised: the caller fills it
   pixels_.RowDelta = bottomUp ? -static_cast<ptrdiff_t>(stride) : static_cast<ptrdiff_t>(stride);
-  pixels_.Row0 = bottomUp ? bits_.data() + stride * (height - 1) : bits_.data();
+  pixels_.Row0 = bottomUp ? bits_.get() + stride * (height - 1) : bits_.get();
   const size_t used = static_cast<size_t>(width) * bytesPerPixel;
   if (used == stride) return;
   for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
-    std::fill(bits_.begin() + row * stride + used, bits_.begin() + (row + 1) * stride, uint8_t{0});
+    std::memset(bits_.get() + row * stride + used, 0, stride - used);
   }
 }
 
-TacMemBitmap::TacMemBitmap(const TacMemBitmap& other) : bits_(other.bits_), pixels_(other.pixels_) {
-  if (!bits_.empty()) pixels_.Row0 = bits_.data() + (other.pixels_.Row0 - other.bits_.data());
+TacMemBitmap::TacMemBitmap(const TacMemBitmap& other) : size_(other.size_), pixels_(other.pixels_) {
+  if (size_ == 0) return;
+  bits_.reset(new uint8_t[size_]);
+  std::memcpy(bits_.get(), other.bits_.get(), size_);
+  pixels_.Row0 = bits_.get() + (other.pixels_.Row0 - other.bits_.get());
 }
 
 TacMemBitmap& TacMemBitmap::operator=(const TacMemBitmap& other) {
@@ -47,11 +52,12 @@ TacMemBitmap& TacMemBitmap::operator=(const TacMemBitmap& other) {
 }
 
 TacMemBitmap::TacMemBitmap(TacMemBitmap&& other) noexcept
-    : bits_(std::move(other.bits_)), pixels_(std::exchange(other.pixels_, {})) {}
+    : bits_(std::move(other.bits_)), size_(std::exchange(other.size_, 0)), pixels_(std::exchange(other.pixels_, {})) {}
 
 TacMemBitmap& TacMemBitmap::operator=(TacMemBitmap&& other) noexcept {
   if (this != &other) {
     bits_ = std::move(other.bits_);
+    size_ = std::exchange(other.size_, 0);
     pixels_ = std::exchange(other.pixels_, {});
   }
   return *this;

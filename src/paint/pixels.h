@@ -4,9 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
-#include "base/default_init_allocator.h"
 #include "paint/color.h"
 
 namespace sundrel {
@@ -67,7 +66,10 @@ class TacMemBitmap {
   struct LeaveUnfilled {};
   TacMemBitmap(int width, int height, int bytesPerPixel, bool bottomUp, LeaveUnfilled);
 
-  std::vector<uint8_t, DefaultInitAllocator<uint8_t>> bits_;
+  // Plain bytes, not a vector: sizing, copying and freeing a picture of many megabytes then costs
+  // one allocation, one copy and one release, with no loop over its bytes in any build.
+  std::unique_ptr<uint8_t[]> bits_;
+  size_t size_ = 0;
   TacPixels pixels_;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "paint/solid_fill.h"
+
 namespace sundrel {
 
 namespace {
@@ -186,9 +188,10 @@ void ConvertRow(const BmpFormat& format, const std::array<Channel, 3>& channels,
 
 // The file must hold every row before the picture is made: a forged header on a short file
 // never gets its picture's memory.
-TacMemBitmap DecodeUncompressed(std::span<const uint8_t> file, const BmpFormat& format) {
+TacMemBitmap DecodeUncompressed(std::span<const uint8_t> file, const BmpFormat& format, const PictureClaim& claim) {
   const uint64_t srcStride = (static_cast<uint64_t>(format.width) * format.bitCount + 31) / 32 * 4;
   Need(file, format.pixelOffset, srcStride * format.height, "the pixel data");
+  if (claim) claim(format.width, format.height);
   // Every pixel of every row is converted below.
   TacMemBitmap bitmap = TacMemBitmap::ToFill(format.width, format.height, 3);
   const std::array<Channel, 3> channels{Channel(format.masks[0]), Channel(format.masks[1]), Channel(format.masks[2])};
@@ -225,9 +228,7 @@ class RleWriter {
 
 void DecodeRunLength(std::span<const uint8_t> file, const BmpFormat& format, TacMemBitmap& bitmap) {
   const Bgr background = PaletteColor(format, 0);
-  for (int y = 0; y < format.height; ++y) {
-    for (int x = 0; x < format.width; ++x) Put(bitmap.Row(y), x, background);
-  }
+  for (int y = 0; y < format.height; ++y) FillRun(bitmap.Row(y), format.width, background.data());
   const std::span<const uint8_t> data = file.subspan(format.pixelOffset);
   const bool nibbles = format.compression == kRle4;
   RleWriter out(format, bitmap);
@@ -264,11 +265,12 @@ void DecodeRunLength(std::span<const uint8_t> file, const BmpFormat& format, Tac
 
 }  // namespace
 
-TacMemBitmap DecodeBmp(std::span<const uint8_t> file) {
+TacMemBitmap DecodeBmp(std::span<const uint8_t> file, const PictureClaim& claim) {
   const BmpFormat format = ReadFormat(file);
-  if (format.compression != kRle8 && format.compression != kRle4) return DecodeUncompressed(file, format);
+  if (format.compression != kRle8 && format.compression != kRle4) return DecodeUncompressed(file, format, claim);
   // A few bytes of run-length data may rightly stand for a big picture (runs and skips), so
-  // only the size limits guard its allocation.
+  // only the size limits and the claim guard its allocation.
+  if (claim) claim(format.width, format.height);
   TacMemBitmap bitmap = NewBitmap24(format.width, format.height);
   DecodeRunLength(file, format, bitmap);
   return bitmap;

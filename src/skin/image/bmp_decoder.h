@@ -15,7 +15,8 @@ namespace sundrel {
 // Raises EInvalidGraphic "Bitmap image is not valid (<reason>)" for a bad header, an
 // unsupported format, a size over the limits or data that is cut short. Palette indexes
 // beyond the colour table give black; pixels that run-length data skips take colour 0 of
-// the table; the alpha byte of 32-bit pixels is dropped.
-TacMemBitmap DecodeBmp(std::span<const uint8_t> file);
+// the table; the alpha byte of 32-bit pixels is dropped. The claim is asked before the
+// picture's memory is taken, once the file is known to hold its pixels.
+TacMemBitmap DecodeBmp(std::span<const uint8_t> file, const PictureClaim& claim = {});
 
 }  // namespace sundrel

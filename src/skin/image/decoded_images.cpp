@@ -5,9 +5,9 @@
 
 namespace sundrel {
 
-SharedPicture DecodePicture(std::span<const uint8_t> file) {
+SharedPicture DecodePicture(std::span<const uint8_t> file, const PictureClaim& claim) {
   try {
-    return std::make_shared<const TacMemBitmap>(LooksLikeJpeg(file) ? DecodeJpeg(file) : DecodeBmp(file));
+    return std::make_shared<const TacMemBitmap>(LooksLikeJpeg(file) ? DecodeJpeg(file, claim) : DecodeBmp(file, claim));
   } catch (const EInvalidGraphic&) {
     return nullptr;
   }
@@ -18,7 +18,8 @@ SharedPicture DecodedImages::Find(std::string_view name) {
   auto it = pictures_.find(key);
   if (it == pictures_.end()) {
     const auto file = source_.FindImage(name);
-    it = pictures_.emplace(std::move(key), file ? DecodePicture(*file) : nullptr).first;
+    SharedPicture picture = file ? DecodePicture(*file, budget_.ClaimFor(key)) : nullptr;
+    it = pictures_.emplace(std::move(key), std::move(picture)).first;
   }
   return it->second;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/errors.h"
@@ -18,6 +19,11 @@ class EInvalidGraphic : public Exception {
 // a forged header cannot demand a giant allocation.
 inline constexpr int kMaxImageSide = 32768;
 inline constexpr int64_t kMaxImagePixels = int64_t{4096} * 4096;
+
+// Asked by a decoder with a picture's size once its header is read and before any memory is taken
+// for its pixels; it raises to refuse the picture (a skin's budget for its pictures does). An
+// empty claim takes any picture within the limits below.
+using PictureClaim = std::function<void(int width, int height)>;
 
 // Raises EInvalidGraphic "<kind> image is not valid (<width> x <height> pixels is too large)"
 // (or "... has no pixels") unless a picture of that size may be made.

@@ -73,8 +73,9 @@ void ToBgr(const uint8_t* src, int components, int width, uint8_t* dst) {
 
 // Everything between setjmp and a possible longjmp lives in this frame and has no destructor to
 // skip, apart from the picture, whose owner is the caller.
-bool Decode(std::span<const uint8_t> file, jpeg_decompress_struct& info, ErrorManager& errors, jpeg_source_mgr& source,
-            jpeg_progress_mgr& progress, TacMemBitmap& bitmap, std::string& problem) {
+bool Decode(std::span<const uint8_t> file, const PictureClaim& claim, jpeg_decompress_struct& info,
+            ErrorManager& errors, jpeg_source_mgr& source, jpeg_progress_mgr& progress, TacMemBitmap& bitmap,
+            std::string& problem) {
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = OnError;
   errors.base.emit_message = OnMessage;
@@ -110,6 +111,8 @@ bool Decode(std::span<const uint8_t> file, jpeg_decompress_struct& info, ErrorMa
     problem = "only greyscale and colour images are supported, not CMYK";
     return false;
   }
+  // No libjpeg frame lies between here and setjmp, so a refusal may leave as an exception.
+  if (claim) claim(static_cast<int>(width), static_cast<int>(height));
   jpeg_start_decompress(&info);
   bitmap = NewBitmap24(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
   // The row buffer belongs to libjpeg's image pool and goes with jpeg_destroy_decompress.
@@ -130,7 +133,7 @@ bool LooksLikeJpeg(std::span<const uint8_t> file) {
   return file.size() >= 3 && file[0] == 0xFF && file[1] == 0xD8 && file[2] == 0xFF;
 }
 
-TacMemBitmap DecodeJpeg(std::span<const uint8_t> file) {
+TacMemBitmap DecodeJpeg(std::span<const uint8_t> file, const PictureClaim& claim) {
   jpeg_decompress_struct info{};
   ErrorManager errors{};
   jpeg_source_mgr source{};
@@ -139,7 +142,7 @@ TacMemBitmap DecodeJpeg(std::span<const uint8_t> file) {
   std::string problem;
   bool decoded = false;
   try {
-    decoded = Decode(file, info, errors, source, progress, bitmap, problem);
+    decoded = Decode(file, claim, info, errors, source, progress, bitmap, problem);
   } catch (...) {
     jpeg_destroy_decompress(&info);
     throw;

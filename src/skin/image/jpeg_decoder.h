@@ -13,7 +13,8 @@ bool LooksLikeJpeg(std::span<const uint8_t> file);
 
 // Greyscale, YCbCr and RGB images are read; others (CMYK) are refused. Raises EInvalidGraphic
 // "JPEG image is not valid (<reason>)" for damaged or cut-short data and for sizes over the
-// limits, before any pixel memory is taken.
-TacMemBitmap DecodeJpeg(std::span<const uint8_t> file);
+// limits, before any pixel memory is taken. The claim is asked once the header is read, before
+// the decoder takes its working memory.
+TacMemBitmap DecodeJpeg(std::span<const uint8_t> file, const PictureClaim& claim = {});
 
 }  // namespace sundrel

@@ -1,6 +1,7 @@
 #include "skin/image/skin_image_source.h"
 
 #include "base/errors.h"
+#include "base/path_text.h"
 #include "base/stream.h"
 #include "skin/options/options_text.h"
 
@@ -27,7 +28,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
   try {
     TFileStream file(path, FileMode::OpenRead, FileShare::DenyWrite);
     const int64_t size = file.Size();
-    if (size > kMaxImageFileSize) return std::nullopt;
+    if (size < 0 || size > kMaxImageFileSize) return std::nullopt;
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     file.ReadBuffer(bytes.data(), size);
     return bytes;
@@ -37,14 +38,16 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
 }
 
 std::optional<std::span<const uint8_t>> FolderImages::FindImage(std::string_view name) {
-  std::string key(name);
-  auto it = files_.find(key);
-  if (it == files_.end()) {
-    const std::string path = key.find(':') != std::string::npos ? key : folder_ + key;
-    it = files_.emplace(std::move(key), ReadWholeFile(path)).first;
+  last_.clear();
+  if (!IsPlainFileName(name)) return std::nullopt;
+  std::optional<std::vector<uint8_t>> file = ReadWholeFile(folder_ + std::string(name));
+  if (!file) return std::nullopt;
+  bytesRead_ += static_cast<int64_t>(file->size());
+  if (bytesRead_ > kMaxSkinFileBytes) {
+    throw ESkinTooLarge(FormatText(SSkinFilesTooLarge, {std::to_string(kMaxSkinFileBytes)}));
   }
-  if (!it->second) return std::nullopt;
-  return std::span<const uint8_t>(*it->second);
+  last_ = std::move(*file);
+  return std::span<const uint8_t>(last_);
 }
 
 }  // namespace sundrel

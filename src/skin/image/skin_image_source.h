@@ -10,13 +10,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "skin/records/skin_limits.h"
+
 namespace sundrel {
 
 class SkinImageSource {
  public:
   virtual ~SkinImageSource() = default;
   // The bytes of the file that an options value names, or nothing when there is no such file.
-  // The bytes stay valid as long as the source.
+  // The bytes stay valid until the next call.
   virtual std::optional<std::span<const uint8_t>> FindImage(std::string_view name) = 0;
 };
 
@@ -37,8 +39,11 @@ class PackedImages final : public SkinImageSource {
   std::unordered_map<std::string, size_t> byUpperName_;
 };
 
-// Loose files: a name is taken relative to the folder unless it contains ":" (a full path).
-// Files that do not open are missing; each file is read once.
+// Loose files of a skin folder. Only plain file names are looked up, in the folder (IsPlainFileName
+// of base/path_text.h): a name with a path, a drive, ".." or a device is missing, so a skin can
+// neither read outside its folder nor open a device. Files that do not open are missing. Only
+// the file read last is kept; all files read together may hold kMaxSkinFileBytes, and the file
+// that goes beyond raises ESkinTooLarge (SSkinFilesTooLarge).
 class FolderImages final : public SkinImageSource {
  public:
   // The folder ends with a path delimiter (or is empty: names relative to the current folder).
@@ -47,11 +52,12 @@ class FolderImages final : public SkinImageSource {
 
  private:
   std::string folder_;
-  std::unordered_map<std::string, std::optional<std::vector<uint8_t>>> files_;
+  int64_t bytesRead_ = 0;
+  std::vector<uint8_t> last_;
 };
 
-// A file read whole, or nothing when it does not open, cannot be read or is larger than any
-// skin image may be.
+// A file read whole, or nothing when it does not open, cannot be read, does not tell its size
+// (a device) or is larger than any skin image may be.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 
 }  // namespace sundrel

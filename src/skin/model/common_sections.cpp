@@ -64,7 +64,7 @@ const TsGeneralData* FindByUpperName(const std::vector<TsGeneralData>& sections,
 void SkinModel::ApplyCommonSections(std::string_view text, SkinImageSource& skinImages, SkinImageSource& looseFiles) {
   const OptionsText common(WithoutSpaces(text));
   const SectionKeys keys(common);
-  Reindexed([&] {
+  Built([&] {
     for (const std::string_view name : common.SectionNames()) {
       const int section = common.FindSection(name);
       const CommonSectionValues values(common, keys, section);
@@ -86,8 +86,8 @@ void SkinModel::ApplyCommonSections(std::string_view text, SkinImageSource& skin
       sectionIndex_.Add(name, static_cast<int>(sections_.size() - 1));
     }
 
-    DecodedImages files(looseFiles);
-    DecodedImages pictures(skinImages);
+    DecodedImages files(looseFiles, pictureBudget_);
+    DecodedImages pictures(skinImages, pictureBudget_);
     common.ForEachValue([&](std::string_view section, std::string_view key, std::string_view value) {
       if (SameTextNoCase(section, "GLOBALINFO") || !MayNameImage(section, key)) return;
       if (value.find('#') == std::string_view::npos || MasterBitmap().Empty()) {

@@ -9,19 +9,31 @@
 #include "skin/model/section_table.h"
 #include "skin/model/skin_info.h"
 #include "skin/model/stored_skin_tables.h"
+#include "skin/model/value_limits.h"
 #include "skin/options/options_text.h"
 
 namespace sundrel {
 
 namespace {
 
-// Holes and greys keep their colour, so the key colour stays exact and greys stay grey.
+// Holes and greys keep their colour, so the key colour stays exact and greys stay grey. Skin
+// pictures are drawn in runs of few colours, so a pixel of the colour before it takes the same
+// result without asking again: a picture of the largest size costs about a second otherwise.
 void RecolourPixels(TacMemBitmap& bitmap, const std::function<TColor(TColor)>& change) {
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const TColor pixel = bitmap.Pixel(x, y);
-      const bool grey = RedOf(pixel) == GreenOf(pixel) && RedOf(pixel) == BlueOf(pixel);
-      if (pixel != clFuchsia && !grey) bitmap.SetPixel(x, y, change(pixel));
+  const TacPixels pixels = bitmap.Pixels();
+  TColor before = clFuchsia, after = clFuchsia;
+  for (int y = 0; y < pixels.Height; ++y) {
+    uint8_t* p = pixels.Row(y);
+    for (int x = 0; x < pixels.Width; ++x, p += pixels.BytesPerPixel) {
+      const TColor pixel = RGBColor(p[2], p[1], p[0]);
+      if (pixel != before) {
+        const bool grey = p[0] == p[1] && p[1] == p[2];
+        before = pixel;
+        after = pixel == clFuchsia || grey ? pixel : change(pixel);
+      }
+      p[0] = static_cast<uint8_t>(BlueOf(after));
+      p[1] = static_cast<uint8_t>(GreenOf(after));
+      p[2] = static_cast<uint8_t>(RedOf(after));
     }
   }
 }
@@ -65,9 +77,13 @@ void RecolourGradient(TsGradArray& steps, const std::function<TColor(TColor)>& c
 
 void SkinModel::Load(std::string_view optionsText, SkinImageSource& images) {
   Clear();
-  Reindexed([&] {
+  Built([&] {
+    if (static_cast<int64_t>(optionsText.size()) > kMaxOptionsTextSize) {
+      throw ESkinTooLarge(
+          FormatText(SOptionsTextTooLarge, {std::to_string(optionsText.size()), std::to_string(kMaxOptionsTextSize)}));
+    }
     const OptionsText options(optionsText);
-    DecodedImages pictures(images);
+    DecodedImages pictures(images, pictureBudget_);
     master_ = LoadMasterBitmap(options, pictures);
     AppendMaskRecords(options, pictures, masks_, warnings_);
     AppendPatternRecords(options, pictures, patterns_, masks_);
@@ -78,10 +94,10 @@ void SkinModel::Load(std::string_view optionsText, SkinImageSource& images) {
 
 void SkinModel::LoadStoredSkin(const TsStoredSkin& skin) {
   Clear();
-  Reindexed([&] {
-    master_ = StoredMasterBitmap(skin);
-    AppendStoredMaskRecords(skin.Images, masks_);
-    AppendStoredPatternRecords(skin.Patterns, patterns_);
+  Built([&] {
+    master_ = StoredMasterBitmap(skin, pictureBudget_);
+    AppendStoredMaskRecords(skin.Images, pictureBudget_, masks_);
+    AppendStoredPatternRecords(skin.Patterns, pictureBudget_, patterns_);
     AppendStoredSectionRecords(skin.GeneralData, system_, sections_);
     ReadStoredSkinInformation(skin, info_);
   });
@@ -93,6 +109,7 @@ void SkinModel::Clear() {
   patterns_.clear();
   master_.reset();
   warnings_.clear();
+  pictureBudget_ = PictureBudget();
   // What the next skin does not say must not be left over from this one.
   TsSkinData blank;
   blank.SkinFolder = std::move(info_.SkinFolder);
@@ -127,6 +144,13 @@ void SkinModel::ShiftColours(int hueOffset, int saturation) {
   if (towardsGrey != 0) {
     Recolour([towardsGrey](TColor color) { return color == kNoColour ? color : ShiftSaturation(color, towardsGrey); });
   }
+}
+
+void SkinModel::Finish() {
+  for (TsMaskData& mask : masks_) LimitMaskValues(mask);
+  for (TsGeneralData& section : sections_) LimitSectionValues(section);
+  LimitSkinInformation(info_);
+  Reindex();
 }
 
 void SkinModel::Reindex() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "skin/image/picture_budget.h"
 #include "skin/image/skin_image_source.h"
 #include "skin/model/cached_indexes.h"
 #include "skin/model/name_index.h"
@@ -32,7 +33,10 @@ class SkinModel {
   // section table, the skin information and the cached indexes. An image value with a number
   // that is not a number costs only that image (see Warnings). Any other value that must be a
   // number and is not ends the building with EConvertError; what was built before it stays, and
-  // every lookup answers from it.
+  // every lookup answers from it. A skin beyond its budgets (skin_limits.h: the options text,
+  // the decoded pictures, a folder's files) ends the building with ESkinTooLarge before the
+  // memory is taken. Whatever is built, its numbers are brought into their ranges
+  // (value_limits.h).
   void Load(std::string_view optionsText, SkinImageSource& images);
   // The same for a pack that the reader has unpacked (the stored skin's Data, or an ".asz"
   // file): its "Options.dat" and its image entries. A reader that holds no options text gives
@@ -49,12 +53,17 @@ class SkinModel {
   // removed from every line that does not begin with ";". Sections update the record of the
   // same name, or add one based on the record their "PARENTCLASS" names; keys naming ".BMP"
   // files (taken from looseFiles) or master bitmap rectangles add masks; JPEG values add
-  // patterns (taken from skinImages, like the skin's own).
+  // patterns (taken from skinImages, like the skin's own). Their pictures count in the skin's
+  // budget.
   void ApplyCommonSections(std::string_view text, SkinImageSource& skinImages, SkinImageSource& looseFiles);
 
-  // Empties the tables and the warnings, frees the master bitmap and sets the skin information
-  // back to its defaults, except SkinFolder and Active; every lookup then answers -1.
+  // Empties the tables and the warnings, frees the master bitmap, gives the skin its whole
+  // picture budget again and sets the skin information back to its defaults, except SkinFolder
+  // and Active; every lookup then answers -1.
   void Clear();
+
+  // The memory that the pictures decoded for the skin since the last Load or Clear have claimed.
+  int64_t DecodedPictureBytes() const { return pictureBudget_.Used(); }
 
   // Why images of the skin (and of the common sections laid over it) were left out, one line
   // each, since the last Load or Clear.
@@ -118,16 +127,18 @@ class SkinModel {
   const TsGeneralData* GlobalInfo() const;
   // Brings the name indexes and the cached indexes up to date with the tables.
   void Reindex();
-  // Runs the steps that change the tables, then reindexes, also when a step fails.
+  // Brings the skin's numbers into their ranges, then reindexes.
+  void Finish();
+  // Runs the steps that change the tables, then finishes them, also when a step fails.
   template <class Steps>
-  void Reindexed(Steps&& steps) {
+  void Built(Steps&& steps) {
     try {
       steps();
     } catch (...) {
-      Reindex();
+      Finish();
       throw;
     }
-    Reindex();
+    Finish();
   }
 
   const SystemColors& system_;
@@ -136,6 +147,7 @@ class SkinModel {
   std::vector<TsPatternData> patterns_;
   SharedPicture master_;
   TsSkinData info_;
+  PictureBudget pictureBudget_;
   CachedIndexes indexes_;
   std::vector<std::string> warnings_;
   NameIndex sectionIndex_;

@@ -12,19 +12,19 @@ namespace sundrel {
 namespace {
 
 // Cut from the master bitmap unless the item has a name, and so a picture of its own.
-std::optional<TsMaskData> MaskWithPictureOf(const TsSkinImage& item) {
+std::optional<TsMaskData> MaskWithPictureOf(const TsSkinImage& item, PictureBudget& budget) {
   if (item.Name.empty()) {
     TsMaskData record;
     record.R = {item.Left, item.Top, item.Right, item.Bottom};
     return record;
   }
-  SharedPicture picture = DecodePicture(item.Image);
+  SharedPicture picture = DecodePicture(item.Image, budget.ClaimFor(item.Name));
   if (!picture) return std::nullopt;
   return MaskWithOwnImage(std::move(picture));
 }
 
-void AppendStoredMaskRecord(const TsSkinImage& item, std::vector<TsMaskData>& masks) {
-  std::optional<TsMaskData> record = MaskWithPictureOf(item);
+void AppendStoredMaskRecord(const TsSkinImage& item, PictureBudget& budget, std::vector<TsMaskData>& masks) {
+  std::optional<TsMaskData> record = MaskWithPictureOf(item, budget);
   if (!record) return;
   TsMaskData& r = *record;
   r.SectionName = UpperCase(item.SectionName);
@@ -64,19 +64,20 @@ const PictureBytes* PatternPicture(const TsSkinPatterns& items, const TsSkinPatt
 
 }  // namespace
 
-SharedPicture StoredMasterBitmap(const TsStoredSkin& skin) {
-  return DecodePicture(skin.MasterBitmap);
+SharedPicture StoredMasterBitmap(const TsStoredSkin& skin, PictureBudget& budget) {
+  return DecodePicture(skin.MasterBitmap, budget.ClaimFor("MasterBitmap"));
 }
 
-void AppendStoredMaskRecords(const TsSkinImages& items, std::vector<TsMaskData>& masks) {
-  for (int i = 0; i < items.Count(); ++i) AppendStoredMaskRecord(items.Items(i), masks);
+void AppendStoredMaskRecords(const TsSkinImages& items, PictureBudget& budget, std::vector<TsMaskData>& masks) {
+  for (int i = 0; i < items.Count(); ++i) AppendStoredMaskRecord(items.Items(i), budget, masks);
 }
 
-void AppendStoredPatternRecords(const TsSkinPatterns& items, std::vector<TsPatternData>& patterns) {
+void AppendStoredPatternRecords(const TsSkinPatterns& items, PictureBudget& budget,
+                                std::vector<TsPatternData>& patterns) {
   for (int i = 0; i < items.Count(); ++i) {
     const TsSkinPattern& item = items.Items(i);
     const PictureBytes* bytes = PatternPicture(items, item);
-    SharedPicture picture = bytes ? DecodePicture(*bytes) : nullptr;
+    SharedPicture picture = bytes ? DecodePicture(*bytes, budget.ClaimFor(item.Name)) : nullptr;
     if (picture) patterns.push_back({std::move(picture), UpperCase(item.SectionName), UpperCase(item.PropertyName)});
   }
 }

@@ -88,6 +88,11 @@ void TacSkinConvertor::Unpack() {
 void TacSkinConvertor::ReadEntries() {
   const int32_t count = ReadInt32(*source_);
   if (count < 0) throw ESkinPackError(FormatText(SPackBadEntryCount, {std::to_string(count)}));
+  // Refused before any entry is read: millions of empty entries fit in a pack file, and each
+  // would cost an inflater.
+  if (count > kMaxPackEntries) {
+    throw ESkinPackError(FormatText(SPackTooManyEntries, {std::to_string(count), std::to_string(kMaxPackEntries)}));
+  }
   imageCount_ = count - 1;
   // No table is sized from the count: an entry takes at least 16 bytes of the source, so a count
   // larger than the data holds ends in a read error at the data's end.
@@ -110,6 +115,9 @@ void TacSkinConvertor::ReadEntry(int64_t& budget) {
 
   const bool isOptions = IsOptionsEntryName(name);
   if (isOptions && options_) throw ESkinPackError(SPackTwoOptions);
+  if (isOptions && size > kMaxOptionsTextSize) {
+    throw ESkinPackError(FormatText(SPackOptionsTooLarge, {std::to_string(size), std::to_string(kMaxOptionsTextSize)}));
+  }
 
   auto data = std::make_unique<TMemoryStream>();
   if (!InflateWholeStream(*source_, size, *data)) InflateStreaming(name, size, *data);

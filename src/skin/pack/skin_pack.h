@@ -12,6 +12,7 @@
 
 #include "base/errors.h"
 #include "base/stream.h"
+#include "skin/records/skin_limits.h"
 
 namespace sundrel {
 
@@ -21,15 +22,21 @@ inline constexpr const char* SNotAPackedSkin = "Loaded data is not a packed skin
 
 // A pack is untrusted input (anyone may drop an ".asz" into the skin folder). These limits are
 // far above any real skin and keep a damaged or hostile pack from making the program allocate
-// or inflate without bound: names are file names, and all entries of one pack together unpack
-// to at most kMaxPackUnpackedSize bytes.
+// or inflate without bound: names are file names, a pack holds an options text and its images
+// (a real one a few dozen entries; each entry costs an inflater however small it is), all
+// entries of one pack together unpack to at most kMaxPackUnpackedSize bytes, and its
+// "Options.dat" to at most kMaxOptionsTextSize.
 inline constexpr int32_t kMaxPackNameLength = 1024;
-inline constexpr int64_t kMaxPackUnpackedSize = int64_t{64} << 20;
+inline constexpr int32_t kMaxPackEntries = 1024;
+inline constexpr int64_t kMaxPackUnpackedSize = kMaxSkinFileBytes;
 // A pack file is read whole into memory, so one larger than this is refused before any byte is
 // read: deflated entries are no larger than what they unpack to, save a few bytes each.
 inline constexpr int64_t kMaxPackFileSize = kMaxPackUnpackedSize;
 
 inline constexpr const char* SPackBadEntryCount = "The skin pack is damaged: it declares %s entries";
+inline constexpr const char* SPackTooManyEntries = "The skin pack is too large: it declares %s entries, more than %s";
+inline constexpr const char* SPackOptionsTooLarge =
+    "The skin pack is too large: its \"Options.dat\" declares %s bytes, more than %s";
 inline constexpr const char* SPackBadNameLength = "The skin pack is damaged: an entry name of %s bytes";
 inline constexpr const char* SPackBadSize = "The skin pack is damaged: entry \"%s\" declares %s bytes";
 inline constexpr const char* SPackTooLarge = "The skin pack is too large: entry \"%s\" would unpack beyond %s bytes";

@@ -22,6 +22,13 @@ TacMemBitmap GreyRow(const std::vector<int>& greys) {
   return row;
 }
 
+// count greys, alternately 0 and 200.
+std::vector<int> Stripes(int count) {
+  std::vector<int> greys;
+  for (int i = 0; i < count; ++i) greys.push_back(i % 2 == 0 ? 0 : 200);
+  return greys;
+}
+
 std::vector<int> RedsOfRow(const TacMemBitmap& bitmap, int y) {
   std::vector<int> reds;
   for (int x = 0; x < bitmap.Width(); ++x) reds.push_back(RedOf(bitmap.Pixel(x, y)));
@@ -39,6 +46,8 @@ TEST(StretchHalftone, AveragesWhenShrinkingAndInterpolatesWhenGrowing) {
       {{0, 90, 30}, {30, 50}},                      // 1.5 source pixels each: (0 + 45) / 1.5, (45 + 30) / 1.5
       {{0, 200}, {0, 50, 150, 200}},                // centres at -1/4, 1/4, 3/4, 5/4
       {{10, 20, 255}, {10, 13, 18, 79, 196, 255}},  // halves round up: 12.5 gives 13
+      {Stripes(32), {100}},                         // up to 32 source pixels: all of them
+      {Stripes(64), {200}},                         // beyond: 32 spread evenly, here every second one
   };
   for (const Case& c : cases) {
     TacMemBitmap source = GreyRow(c.source);

@@ -198,8 +198,11 @@ std::vector<HostilePack> HostilePacks() {
   return {
       {"count only, no entries", PackBuilder().Count(1).Build(), "Stream read error"},
       {"negative count", PackBuilder().Count(-1).Build(), "The skin pack is damaged: it declares -1 entries"},
-      {"count beyond the data", PackBuilder().Count(2147483647).Add("Options.dat", options).Build(),
+      {"count beyond the data", PackBuilder().Count(kMaxPackEntries).Add("Options.dat", options).Build(),
        "Stream read error"},
+      // Refused before any entry is read: a pack file may hold millions of empty entries.
+      {"count beyond the limit", PackBuilder().Count(kMaxPackEntries + 1).Add("Options.dat", options).Build(),
+       "The skin pack is too large: it declares 1025 entries, more than 1024"},
       {"cut inside the magic", truncatedMagic, "Loaded data is not a packed skin file"},
       {"cut in the last check value", WithoutLastBytes(good, 1), "Stream read error"},
       {"cut in the middle", WithoutLastBytes(good, 200), "Stream read error"},
@@ -214,6 +217,9 @@ std::vector<HostilePack> HostilePacks() {
            .Add(PackEntry{"B.bmp", {}, 30 << 20, ZerosStream(30 << 20)})
            .Build(),
        "The skin pack is too large: entry \"B.bmp\" would unpack beyond 67108864 bytes"},
+      {"options text beyond its limit",
+       PackBuilder().Add(PackEntry{"Options.dat", {}, (1 << 20) + 1, ZerosStream((1 << 20) + 1)}).Build(),
+       "The skin pack is too large: its \"Options.dat\" declares 1048577 bytes, more than 1048576"},
       {"stated size above what inflates", PackBuilder().Add(PackEntry{"Options.dat", options, 1000, {}}).Build(),
        "Stream read error"},
       {"zip bomb behind a small size",

@@ -166,12 +166,12 @@ Bytes MakeJpeg(int width, int height, TColor (*color)(int x, int y), const JpegL
   return out;
 }
 
-void ExpectDecodeErrors(TacMemBitmap (*decode)(std::span<const uint8_t>), const char* kind,
+void ExpectDecodeErrors(TacMemBitmap (*decode)(std::span<const uint8_t>, const PictureClaim&), const char* kind,
                         std::span<const BadImage> cases) {
   const std::string prefix = std::string(kind) + " image is not valid (";
   for (const BadImage& c : cases) {
     try {
-      decode(c.file);
+      decode(c.file, {});
       ADD_FAILURE() << c.name << ": no error";
     } catch (const EInvalidGraphic& error) {
       const std::string message = error.what();

@@ -10,6 +10,7 @@
 
 #include "paint/color.h"
 #include "paint/pixels.h"
+#include "skin/image/image_limits.h"
 
 namespace sundrel::test {
 
@@ -56,7 +57,7 @@ struct BadImage {
   const char* reason;  // a part of the message
 };
 // Each file must raise EInvalidGraphic "<kind> image is not valid (...reason...)".
-void ExpectDecodeErrors(TacMemBitmap (*decode)(std::span<const uint8_t>), const char* kind,
+void ExpectDecodeErrors(TacMemBitmap (*decode)(std::span<const uint8_t>, const PictureClaim&), const char* kind,
                         std::span<const BadImage> cases);
 
 // The decoded picture as a grid, for comparisons.

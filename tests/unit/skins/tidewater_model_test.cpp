@@ -193,5 +193,17 @@ TEST_F(TidewaterModelTest, SkinInformationGlobalColoursAndCachedIndexes) {
   EXPECT_EQ(c.ScrollBtnTop.GlyphMask, model->GetMaskIndexDirect("SCROLLBTNTOP", "GLYPHMASK"));
 }
 
+// The budgets of a skin lie far above what the program's own skin takes: its two pictures are
+// decoded once each, however many sections show them.
+TEST_F(TidewaterModelTest, TakesAFractionOfASkinsBudgets) {
+  const TacMemBitmap& master = model->MasterBitmap();
+  const TsMaskData& huge = Mask(model->GetMaskIndexDirect("BUTTON_HUGE", "BORDERSMASK"));
+  const auto bytes = [](const TacMemBitmap& picture) {
+    return int64_t{(picture.Width() * 3 + 3) / 4 * 4} * picture.Height();
+  };
+  EXPECT_EQ(model->DecodedPictureBytes(), bytes(master) + bytes(*huge.Image));
+  EXPECT_LT(model->DecodedPictureBytes(), kMaxSkinPictureBytes / 100);
+}
+
 }  // namespace
 }  // namespace sundrel

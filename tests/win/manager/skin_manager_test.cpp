@@ -17,6 +17,7 @@
 #include "framework/timer.h"
 #include "framework/window_subclass.h"
 #include "framework_test_support.h"
+#include "oversized_packs.h"
 #include "paint/shared_slots.h"
 #include "skin_manager/anim_effects_win32.h"
 #include "skin_manager/broadcast_win32.h"
@@ -312,31 +313,64 @@ TEST_F(SkinManagerTest, APackInTheSkinDirectoryIsFoundByNameAndListed) {
   EXPECT_EQ(names, (std::vector<std::string>{kTidewater, "Loose", "Test"}));
 }
 
-TEST_F(SkinManagerTest, APackThatFailsLeavesTheInternalSkinAndTellsWhy) {
-  const std::string damaged = skins.File("Damaged.asz");
+// Damaged packs, and packs that would make the program spend memory or time without bound: each
+// is refused with its reason, and the program goes on with the skin it showed.
+TEST_F(SkinManagerTest, APackThatFailsOrOutgrowsASkinsBudgetLeavesTheSkinInUseAndTellsWhy) {
   test::Bytes truncated = testing::TestSkinPack();
   truncated.resize(truncated.size() / 2);
-  const struct {
-    const char* name;
+  struct Case {
+    std::string name;
     test::Bytes pack;
     std::string warning;
-  } cases[] = {
-      {"Foreign", {'B', 'M', 0, 0, 0, 0, 0, 0}, "Loaded data is not a packed skin file"},
-      {"Damaged", truncated, "The skin \"" + damaged + "\" could not be loaded: Stream read error"},
-      {"Bare",
-       {'A', 'S', 'z', 'f', 0, 0, 0, 0},
-       "The skin \"" + skins.File("Bare.asz") + "\" could not be loaded: the pack holds no \"Options.dat\""},
   };
+  const auto notLoaded = [&](const std::string& name, const std::string& why) {
+    return "The skin \"" + skins.File(name + ".asz") + "\" could not be loaded: " + why;
+  };
+  std::vector<Case> cases = {
+      {"Foreign", {'B', 'M', 0, 0, 0, 0, 0, 0}, "Loaded data is not a packed skin file"},
+      {"Damaged", truncated, notLoaded("Damaged", "Stream read error")},
+      {"Bare", {'A', 'S', 'z', 'f', 0, 0, 0, 0}, notLoaded("Bare", "the pack holds no \"Options.dat\"")},
+  };
+  for (test::OversizedPack& oversized : test::OversizedPacks()) {
+    cases.push_back({oversized.name, std::move(oversized.bytes), notLoaded(oversized.name, oversized.refusal)});
+  }
   TsSkinManager* manager = NewManager();
-  for (const auto& c : cases) {
+  manager->SetSkinName(kTidewater);
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::WriteFileBytes(skins.File(std::string(c.name) + ".asz"), c.pack);
+    test::WriteFileBytes(skins.File(c.name + ".asz"), c.pack);
     WarningBoxes boxes;
     manager->SetSkinName(c.name);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.warning});
     EXPECT_EQ(manager->SkinName(), kTidewater);
     EXPECT_EQ(manager->SkinInfo(), "5.4");
+    EXPECT_GE(manager->GetMaskIndexDirect("BUTTON", "BORDERSMASK"), 0);
     EXPECT_FALSE(Shared().SkinChanging);
+  }
+}
+
+// A skin folder may name its images by plain file names only: a path out of the folder, a full
+// path or a device gives no image (and no warning), and the rest of the skin is shown.
+TEST_F(SkinManagerTest, AFolderSkinReadsOnlyPlainFileNamesInItsFolder) {
+  const std::string folder = skins.File("Loose");
+  std::filesystem::create_directories(ToWide(folder + "\\Inner"));
+  test::WriteFileBytes(skins.File("Outside.bmp"), testing::BmpFile(1, 1, {testing::kGreen}));
+  test::WriteFileBytes(folder + "\\Inner\\Inside.bmp", testing::BmpFile(1, 1, {testing::kGreen}));
+  test::WriteFileBytes(folder + "\\Master.bmp", testing::BmpFile(3, 1, {testing::kRed, testing::kGrey, testing::kKey}));
+  test::WriteFileBytes(folder + "\\Own.bmp", testing::BmpFile(1, 1, {testing::kRed}));
+  test::WriteFileBytes(folder + "\\Options.dat",
+                       test::AsBytes(testing::TestSkinOptions() + "UP=!..\\OUTSIDE.BMP!1!0!0\r\nFULL=!" +
+                                     skins.File("OUTSIDE.BMP") + "!1!0!0\r\nDOWN=!INNER\\INSIDE.BMP!1!0!0\r\n" +
+                                     "NUL=!NUL.BMP!1!0!0\r\nCON=CON.BMP\r\nCOM=!COM1.BMP!1!0!0\r\n"));
+  TsSkinManager* manager = NewManager();
+  WarningBoxes boxes;
+  manager->SetSkinName("Loose");
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(manager->SkinName(), "Loose");
+  EXPECT_EQ(manager->SkinInfo(), "7.25");
+  EXPECT_GE(manager->GetMaskIndexDirect("PANEL", "BORDERSMASK"), 0);
+  for (const char* key : {"UP", "FULL", "DOWN", "NUL", "CON", "COM"}) {
+    EXPECT_EQ(manager->GetMaskIndexDirect("PANEL", key), -1) << key;
   }
 }
 
