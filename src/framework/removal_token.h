@@ -35,4 +35,12 @@ class TRemovalToken {
   std::function<void()> remove_;
 };
 
+// Puts a value into a process-wide setting (a factory, a hook to call) and gives the token that
+// puts the previous value back.
+template <typename T>
+TRemovalToken ReplaceUntilRemoved(T& setting, T value) {
+  T previous = std::exchange(setting, std::move(value));
+  return TRemovalToken([&setting, previous] { setting = previous; });
+}
+
 }  // namespace sundrel

@@ -1,7 +1,5 @@
 #include "skin_manager/menu_painter_link_win32.h"
 
-#include <utility>
-
 namespace sundrel {
 
 namespace {
@@ -11,8 +9,7 @@ TMenuPainterFactory factory = nullptr;
 }  // namespace
 
 TRemovalToken UseMenuPainterFactory(TMenuPainterFactory newFactory) {
-  const TMenuPainterFactory previous = std::exchange(factory, newFactory);
-  return TRemovalToken([previous] { factory = previous; });
+  return ReplaceUntilRemoved(factory, newFactory);
 }
 
 TMenuPainterFactory MenuPainterFactory() {

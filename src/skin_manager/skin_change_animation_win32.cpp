@@ -1,7 +1,5 @@
 #include "skin_manager/skin_change_animation_win32.h"
 
-#include <utility>
-
 namespace sundrel {
 
 namespace {
@@ -11,8 +9,7 @@ TSkinChangeAnimation animation = nullptr;
 }  // namespace
 
 TRemovalToken UseSkinChangeAnimation(TSkinChangeAnimation newAnimation) {
-  const TSkinChangeAnimation previous = std::exchange(animation, newAnimation);
-  return TRemovalToken([previous] { animation = previous; });
+  return ReplaceUntilRemoved(animation, newAnimation);
 }
 
 TSkinChangeAnimation SkinChangeAnimation() {
